@@ -1,0 +1,74 @@
+#ifndef VELMOR_H
+#define VELMOR_H
+
+#include <string>
+
+#include "SDL.h"
+#include "SDL_image.h"
+#include "SDL_mixer.h"
+#include "SDL_ttf.h"
+
+// The framework over SDL: screen, audio and font start-up and shut-down,
+// loaders, blitting, pixel access, mirroring and rotation. Static members
+// only; never instantiated.
+class Velmor
+{
+public:
+    static bool init(std::string caption, int width, int height, int bpp, int fps, Uint32 flags);
+    static void velmor_quit();
+    static void velmor_quit_gp2x();
+
+    static void error_message_handler(std::string message);
+    static void message_handler(std::string message);
+
+    static SDL_Joystick* open_joystick();
+
+    static SDL_Surface* getScreen();
+    static int getFPSConstant();
+    static int getScreen_BPP();
+    static int getScreen_WIDTH();
+    static int getScreen_HEIGHT();
+
+    static int random_generator(int base, int count);
+    static bool check_collision(SDL_Rect& a, SDL_Rect& b);
+
+    static void draw_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination, SDL_Rect* clip);
+    static void draw_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination);
+    static void draw_surface_once(int x, int y, SDL_Surface* source, SDL_Surface* destination, SDL_Rect* clip);
+    static void draw_surface_once(int x, int y, SDL_Surface* source, SDL_Surface* destination);
+
+    static SDL_Surface* load_image(std::string path);
+    static SDL_Surface* load_image(std::string path, int r, int g, int b);
+    static TTF_Font* load_font(std::string path, int size);
+    static Mix_Chunk* load_soundfx(std::string path);
+    static Mix_Music* load_music(std::string path);
+
+    // Pixels: raw values in the surface's own format; 0 / nothing outside it.
+    static Uint32 getpixel(SDL_Surface* surface, int x, int y);
+    static void putpixel(SDL_Surface* surface, int x, int y, Uint32 pixel);
+    static void lock_surface(SDL_Surface* surface);
+    static void unlock_surface(SDL_Surface* surface);
+    static void set_alpha(SDL_Surface* surface, int alpha);
+    static void draw_line(SDL_Surface* surface, int x1, int y1, int x2, int y2, Uint32 colour);
+    static void draw_circle(SDL_Surface* surface, int cx, int cy, int radius, Uint32 colour);
+    static void fill_circle(SDL_Surface* surface, int x, int y, int size, Uint32 colour);
+
+    // Mirroring in place, and rotation about a pivot (cx, cy) of the source,
+    // drawn onto the destination with the source's corner at (x, y).
+    static void x_simetri(SDL_Surface* surface);
+    static void rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source, SDL_Surface* destination, Uint32 colour_key);
+    static void rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination, Uint32 colour_key);
+    static void rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source, SDL_Surface* destination);
+    static void rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination);
+
+private:
+    Velmor();
+
+    static SDL_Surface* SCREEN;
+    static int FRAMES_PER_SECOND;
+    static int SCREEN_BPP;
+    static int SCREEN_HEIGHT;
+    static int SCREEN_WIDTH;
+};
+
+#endif

@@ -1,0 +1,36 @@
+// Shared by the tests: SDL started headless, as the game starts it.
+#ifndef SDL_FIXTURE_H
+#define SDL_FIXTURE_H
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+#include "velmor.h"
+
+// Every test case runs in its own process, so each one starts SDL afresh.
+class SdlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_TRUE(Velmor::init("Skarvo", 320, 240, 16, 60, 0));
+        screen = Velmor::getScreen();
+        ASSERT_NE(screen, nullptr);
+    }
+    void TearDown() override { Velmor::velmor_quit(); }
+
+    // The screen pixel at (x, y) as 8-bit red, green and blue.
+    static void rgb_at(SDL_Surface* s, int x, int y, Uint8& r, Uint8& g, Uint8& b)
+    {
+        Velmor::lock_surface(s);
+        Uint32 p = Velmor::getpixel(s, x, y);
+        Velmor::unlock_surface(s);
+        SDL_GetRGB(p, s->format, &r, &g, &b);
+    }
+
+    SDL_Surface* screen = nullptr;
+};
+
+#endif
