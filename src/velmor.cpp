@@ -1,0 +1,438 @@
+#include "velmor.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+SDL_Surface* Velmor::SCREEN = NULL;
+int Velmor::FRAMES_PER_SECOND = 0;
+int Velmor::SCREEN_BPP = 0;
+int Velmor::SCREEN_HEIGHT = 0;
+int Velmor::SCREEN_WIDTH = 0;
+
+namespace
+{
+// SDL 1.2's own rule: a surface must be locked for pixel access when it
+// lives in video memory, blits asynchronously or is run-length encoded.
+bool needs_lock(SDL_Surface* surface)
+{
+    return surface->offset != 0 || (surface->flags & (SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL)) != 0;
+}
+
+// The pixel's first byte; the caller has checked that (x, y) is inside.
+Uint8* pixel_address(SDL_Surface* surface, int x, int y)
+{
+    return static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
+}
+
+bool outside(SDL_Surface* surface, int x, int y)
+{
+    return x < 0 || x >= surface->w || y < 0 || y >= surface->h;
+}
+
+void shut_down()
+{
+    SDL_FreeSurface(Velmor::getScreen());
+    Mix_CloseAudio();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+// Degrees to radians the way the game has always turned its pictures: with
+// 3.1415, so quarter and half turns can land a pixel off the exact ones.
+float degrees_to_turn(int angle)
+{
+    return static_cast<float>(static_cast<double>(angle) * 3.1415 / 180.0);
+}
+
+void rotate_pixels(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination,
+                   bool keyed, Uint32 colour_key)
+{
+    Velmor::lock_surface(source);
+    Velmor::lock_surface(destination);
+    const double c = cos(static_cast<double>(angle));
+    const double s = sin(static_cast<double>(angle));
+    const float fcx = static_cast<float>(cx);
+    const float fcy = static_cast<float>(cy);
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    for (int i = 0; i < source->h; ++i)
+    {
+        const double py = static_cast<float>(i - cy);
+        for (int j = 0; j < source->w; ++j)
+        {
+            const double px = static_cast<float>(j - cx);
+            const float rx = static_cast<float>(px * c - s * py);
+            const float ry = static_cast<float>(px * s + c * py);
+            const float dx = (rx + fcx) + fx;
+            const float dy = (fcy + ry) + fy;
+            const Uint32 pixel = Velmor::getpixel(source, j, i);
+            if (keyed && pixel == colour_key)
+                continue;
+            Velmor::putpixel(destination, static_cast<int>(dx), static_cast<int>(dy), pixel);
+        }
+    }
+    Velmor::unlock_surface(destination);
+    Velmor::unlock_surface(source);
+}
+}
+
+bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, Uint32 flags)
+{
+    FRAMES_PER_SECOND = fps;
+    SCREEN_WIDTH = width;
+    SCREEN_HEIGHT = height;
+    SCREEN_BPP = bpp;
+
+    if (SDL_Init(SDL_INIT_EVERYTHING) == -1)
+    {
+        error_message_handler(SDL_GetError());
+        return false;
+    }
+    SCREEN = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags);
+    if (SCREEN == NULL)
+    {
+        error_message_handler(SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == -1)
+    {
+        error_message_handler(SDL_GetError());
+        return false;
+    }
+    if (TTF_Init() == -1)
+    {
+        error_message_handler(SDL_GetError());
+        return false;
+    }
+    SDL_WM_SetCaption(caption.c_str(), NULL);
+    return true;
+}
+
+void Velmor::velmor_quit()
+{
+    shut_down();
+}
+
+void Velmor::velmor_quit_gp2x()
+{
+    shut_down();
+    if (chdir("/usr/gp2x") != 0)
+    {
+        // Nothing to do: the exec below fails too and we return.
+    }
+    execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(NULL));
+}
+
+void Velmor::error_message_handler(std::string message)
+{
+    fprintf(stderr, "%s\n", message.c_str());
+}
+
+void Velmor::message_handler(std::string message)
+{
+    fprintf(stdout, "%s\n", message.c_str());
+}
+
+SDL_Joystick* Velmor::open_joystick()
+{
+    if (SDL_NumJoysticks() < 1)
+        return NULL;
+    SDL_Joystick* joystick = SDL_JoystickOpen(0);
+    if (joystick == NULL)
+    {
+        error_message_handler("Couldn't open joystick");
+        exit(1);
+    }
+    return joystick;
+}
+
+SDL_Surface* Velmor::getScreen() { return SCREEN; }
+int Velmor::getFPSConstant() { return FRAMES_PER_SECOND; }
+int Velmor::getScreen_BPP() { return SCREEN_BPP; }
+int Velmor::getScreen_WIDTH() { return SCREEN_WIDTH; }
+int Velmor::getScreen_HEIGHT() { return SCREEN_HEIGHT; }
+
+int Velmor::random_generator(int base, int count)
+{
+    // A count below 1 has no values to choose from; give the base rather
+    // than divide by zero.
+    if (count < 1)
+        return base;
+    return base + rand() % count;
+}
+
+bool Velmor::check_collision(SDL_Rect& a, SDL_Rect& b)
+{
+    const int top_a = a.y, bottom_a = a.y + a.h, left_a = a.x, right_a = a.x + a.w;
+    const int top_b = b.y, bottom_b = b.y + b.h, left_b = b.x, right_b = b.x + b.w;
+    if (bottom_a <= top_b)
+        return false;
+    if (top_a >= bottom_b)
+        return false;
+    if (right_a <= left_b)
+        return false;
+    if (left_a >= right_b)
+        return false;
+    return true;
+}
+
+void Velmor::draw_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination, SDL_Rect* clip)
+{
+    SDL_Rect offset;
+    offset.x = static_cast<Sint16>(x);
+    offset.y = static_cast<Sint16>(y);
+    offset.w = 0;
+    offset.h = 0;
+    SDL_UpperBlit(source, clip, destination, &offset);
+}
+
+void Velmor::draw_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination)
+{
+    draw_surface(x, y, source, destination, NULL);
+}
+
+void Velmor::draw_surface_once(int x, int y, SDL_Surface* source, SDL_Surface* destination, SDL_Rect* clip)
+{
+    draw_surface(x, y, source, destination, clip);
+    SDL_FreeSurface(source);
+}
+
+void Velmor::draw_surface_once(int x, int y, SDL_Surface* source, SDL_Surface* destination)
+{
+    draw_surface_once(x, y, source, destination, NULL);
+}
+
+namespace
+{
+SDL_Surface* load_or_exit(const std::string& path)
+{
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == NULL)
+    {
+        Velmor::error_message_handler("Image load error!  File: " + path);
+        exit(1);
+    }
+    SDL_Surface* optimized = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    return optimized;
+}
+}
+
+SDL_Surface* Velmor::load_image(std::string path)
+{
+    return load_or_exit(path);
+}
+
+SDL_Surface* Velmor::load_image(std::string path, int r, int g, int b)
+{
+    SDL_Surface* optimized = load_or_exit(path);
+    if (optimized == NULL)
+    {
+        error_message_handler("Image optimization error! File: " + path);
+        return NULL;
+    }
+    SDL_SetColorKey(optimized, SDL_SRCCOLORKEY | SDL_RLEACCEL,
+                    SDL_MapRGB(optimized->format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b)));
+    return optimized;
+}
+
+TTF_Font* Velmor::load_font(std::string path, int size)
+{
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (font == NULL)
+    {
+        error_message_handler("Font load failed! : " + path);
+        exit(1);
+    }
+    return font;
+}
+
+Mix_Chunk* Velmor::load_soundfx(std::string path)
+{
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    if (chunk == NULL)
+    {
+        error_message_handler("Soundfx load error! File: " + path);
+        exit(1);
+    }
+    return chunk;
+}
+
+Mix_Music* Velmor::load_music(std::string path)
+{
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (music == NULL)
+    {
+        error_message_handler("Music load error! File: " + path);
+        exit(1);
+    }
+    return music;
+}
+
+Uint32 Velmor::getpixel(SDL_Surface* surface, int x, int y)
+{
+    if (outside(surface, x, y))
+        return 0;
+    Uint8* p = pixel_address(surface, x, y);
+    switch (surface->format->BytesPerPixel)
+    {
+    case 1:
+        return *p;
+    case 2:
+        return *reinterpret_cast<Uint16*>(p);
+    case 3:
+        return p[0] | (p[1] << 8) | (p[2] << 16);
+    case 4:
+        return *reinterpret_cast<Uint32*>(p);
+    default:
+        return 0;
+    }
+}
+
+void Velmor::putpixel(SDL_Surface* surface, int x, int y, Uint32 pixel)
+{
+    if (outside(surface, x, y))
+        return;
+    Uint8* p = pixel_address(surface, x, y);
+    switch (surface->format->BytesPerPixel)
+    {
+    case 1:
+        *p = static_cast<Uint8>(pixel);
+        break;
+    case 2:
+        *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(pixel);
+        break;
+    case 3:
+        p[0] = static_cast<Uint8>(pixel);
+        p[1] = static_cast<Uint8>(pixel >> 8);
+        p[2] = static_cast<Uint8>(pixel >> 16);
+        break;
+    case 4:
+        *reinterpret_cast<Uint32*>(p) = pixel;
+        break;
+    default:
+        break;
+    }
+}
+
+void Velmor::lock_surface(SDL_Surface* surface)
+{
+    if (needs_lock(surface) && SDL_LockSurface(surface) < 0)
+    {
+        error_message_handler(SDL_GetError());
+        exit(1);
+    }
+}
+
+void Velmor::unlock_surface(SDL_Surface* surface)
+{
+    if (needs_lock(surface))
+        SDL_UnlockSurface(surface);
+}
+
+void Velmor::set_alpha(SDL_Surface* surface, int alpha)
+{
+    SDL_SetAlpha(surface, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alpha));
+}
+
+void Velmor::draw_line(SDL_Surface* surface, int x1, int y1, int x2, int y2, Uint32 colour)
+{
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    const int sx = (dx > 0) - (dx < 0);
+    const int sy = (dy > 0) - (dy < 0);
+    const int adx = abs(dx);
+    const int ady = abs(dy);
+    int x = x1;
+    int y = y1;
+    if (adx > ady)
+    {
+        int err = adx / 2;
+        while (x != x2)
+        {
+            putpixel(surface, x, y, colour);
+            x += sx;
+            err += ady;
+            if (err > adx)
+            {
+                err -= adx;
+                y += sy;
+            }
+        }
+    }
+    else
+    {
+        int err = ady / 2;
+        while (y != y2)
+        {
+            putpixel(surface, x, y, colour);
+            y += sy;
+            err += adx;
+            if (err > ady)
+            {
+                err -= ady;
+                x += sx;
+            }
+        }
+    }
+    putpixel(surface, x, y, colour);
+}
+
+void Velmor::draw_circle(SDL_Surface* surface, int cx, int cy, int radius, Uint32 colour)
+{
+    // 6.4 rather than two pi: the start of the outline is drawn twice.
+    for (float t = 0.0f; static_cast<double>(t) <= 6.4; t += 0.005f)
+    {
+        const int px = static_cast<int>(cos(static_cast<double>(t)) * radius + cx);
+        const int py = static_cast<int>(cy + radius * sin(static_cast<double>(t)));
+        putpixel(surface, px, py, colour);
+    }
+}
+
+void Velmor::fill_circle(SDL_Surface* surface, int x, int y, int size, Uint32 colour)
+{
+    const int m = size / 2;
+    if (size < 2)
+        return;
+    for (int i = 1 - m; i <= size - m - 1; ++i)
+        for (int j = 1 - m; j <= size - m - 1; ++j)
+            if ((i * i + j * j) / m < m)
+                putpixel(surface, x + m + i, y + m + j, colour);
+}
+
+void Velmor::x_simetri(SDL_Surface* surface)
+{
+    const int h = surface->h;
+    const int w = surface->w;
+    lock_surface(surface);
+    for (int y = 0; y < h; ++y)
+        for (int j = 0; j < w / 2; ++j)
+        {
+            const Uint32 a = getpixel(surface, j, y);
+            putpixel(surface, j, y, getpixel(surface, w - 1 - j, y));
+            putpixel(surface, w - 1 - j, y, a);
+        }
+    unlock_surface(surface);
+}
+
+void Velmor::rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source, SDL_Surface* destination, Uint32 colour_key)
+{
+    rotate_pixels(x, y, cx, cy, degrees_to_turn(angle), source, destination, true, colour_key);
+}
+
+void Velmor::rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination, Uint32 colour_key)
+{
+    rotate_pixels(x, y, cx, cy, angle, source, destination, true, colour_key);
+}
+
+void Velmor::rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source, SDL_Surface* destination)
+{
+    rotate_pixels(x, y, cx, cy, degrees_to_turn(angle), source, destination, false, 0);
+}
+
+void Velmor::rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination)
+{
+    rotate_pixels(x, y, cx, cy, angle, source, destination, false, 0);
+}
