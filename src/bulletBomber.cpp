@@ -1,0 +1,98 @@
+#include <cmath>
+
+#include "bulletBomber.h"
+#include "velmor.h"
+
+BulletBomber::BulletBomber()
+    : Bullet(), image(NULL), sprite(NULL), explosion(NULL), frame_time(0), colour_key(0)
+{
+    image = Velmor::load_image("res/gfx/bBullet.png", 255, 255, 255);
+    int h = image->h;
+    sprite = SDL_CreateRGBSurface(0, 2 * h, 2 * h, Velmor::getScreen_BPP(), 0, 0, 0, 0);
+    explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
+
+    colour_key = SDL_MapRGB(sprite->format, 255, 0, 255);
+    SDL_SetColorKey(sprite, SDL_SRCCOLORKEY | SDL_RLEACCEL, colour_key);
+    SDL_FillRect(sprite, NULL, colour_key);
+
+    explosion_frame.x = 0;
+    explosion_frame.y = 0;
+    explosion_frame.w = 51;
+    explosion_frame.h = 46;
+    frame_time = 0;
+    set = false;
+}
+
+BulletBomber::~BulletBomber()
+{
+    SDL_FreeSurface(image);
+    SDL_FreeSurface(sprite);
+    SDL_FreeSurface(explosion);
+}
+
+// The bomb turns about its top-left corner, which sits 2 pixels right of
+// and below the sprite's centre.
+void BulletBomber::rotate_bomb(float angle)
+{
+    SDL_FillRect(sprite, NULL, colour_key);
+    int h = image->h;
+    Velmor::rotate(h + 2, h + 2, 0, 0, angle, image, sprite);
+}
+
+// A bomb that has been hit stays hit: a new launch only moves its point.
+void BulletBomber::setbBullet(int x, int y, float angle)
+{
+    rotate_bomb(angle);
+
+    frame_time = 0;
+    distance = 0;
+    start_x = x;
+    start_y = y;
+    this->x = x;
+    this->y = y;
+
+    set = true;
+    this->angle = angle;
+    rect.w = (Uint16)image->w;
+    rect.h = (Uint16)image->w;
+}
+
+// Straight on at 4 pixels a frame; a bomb that misses keeps flying.
+void BulletBomber::move()
+{
+    if (!set || exploding)
+        return;
+
+    double a = angle;
+    double d = distance;
+    y = (int)(start_y - std::sin(1.57075 - a) * d);
+    x = (int)(start_x + std::sin(a) * d);
+
+    int h = image->h;
+    rect_x = x + h - 4;
+    rect_y = y + h - 2;
+
+    distance += 4;
+}
+
+void BulletBomber::draw(SDL_Surface* screen)
+{
+    if (!set)
+        return;
+
+    if (!exploding)
+    {
+        Velmor::draw_surface(x, y, sprite, screen);
+        return;
+    }
+
+    Velmor::draw_surface(x, y, explosion, screen, &explosion_frame);
+    Uint32 now = SDL_GetTicks();
+    if (now - frame_time > 75)
+    {
+        frame_time = now;
+        explosion_frame.x += 127;
+        if (explosion_frame.x >= 1016)
+            set = false;
+    }
+}

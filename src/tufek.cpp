@@ -1,0 +1,305 @@
+#include <cmath>
+
+#include "tufek.h"
+#include "velmor.h"
+
+Tufek::Tufek()
+    : health(3), barrel(NULL), base(NULL), cross(NULL), heat_bar(NULL), gauge(NULL),
+      explosion(NULL), life_icon(NULL), frame_time(0), destroy_sound(NULL),
+      barrel_x(0), barrel_y(0), pivot_x(0), pivot_y(0), uc_x(0), uc_y(0),
+      aim_x(0), aim_y(0), heat(0), base_x(0), base_y(0), locked(false),
+      visible(true), destroyed(false), lock_ticks(0), angle(0.0f),
+      colour_key(0), heat_colour(0)
+{
+    // The barrel keeps its magenta; it is left out when the barrel is turned.
+    barrel = Velmor::load_image("res/gfx/silah.png");
+    base = Velmor::load_image("res/gfx/base.png", 255, 0, 255);
+    cross = Velmor::load_image("res/gfx/targetCross.png", 255, 0, 255);
+    gauge = Velmor::load_image("res/gfx/temper.png");
+    life_icon = Velmor::load_image("res/gfx/miniSilah.png", 255, 0, 255);
+
+    heat_bar = SDL_CreateRGBSurface(0, base ? base->w : 0, 6, Velmor::getScreen_BPP(), 0, 0, 0, 0);
+    Velmor::set_alpha(heat_bar, 175);
+
+    int w = Velmor::getScreen_WIDTH();
+    int h = Velmor::getScreen_HEIGHT();
+    int barrel_w = barrel ? barrel->w : 0;
+    int barrel_h = barrel ? barrel->h : 0;
+    barrel_x = w / 2 - barrel_w / 2;
+    barrel_y = h * 190 / 240;
+    pivot_x = barrel_x + barrel_w / 2 - 2;
+    pivot_y = barrel_y + barrel_h;
+    aim_x = w / 2;
+    aim_y = h / 2;
+    heat = 0;
+
+    colour_key = SDL_MapRGB(heat_bar->format, 255, 0, 255);
+
+    base_x = 128;
+    base_y = 209;
+    locked = false;
+    lock_ticks = 0;
+    hit_box.x = 134;
+    hit_box.y = 209;
+    hit_box.w = 50;
+    hit_box.h = 30;
+
+    explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
+
+    visible = true;
+    destroyed = false;
+    explosion_frame.x = 0;
+    explosion_frame.y = 0;
+    explosion_frame.w = 51;
+    explosion_frame.h = 46;
+    frame_time = 0;
+    health = 3;
+
+    destroy_sound = Velmor::load_soundfx("res/sfx/explode1.wav");
+}
+
+Tufek::~Tufek()
+{
+    SDL_FreeSurface(barrel);
+    SDL_FreeSurface(cross);
+    SDL_FreeSurface(gauge);
+    SDL_FreeSurface(explosion);
+    SDL_FreeSurface(life_icon);
+    SDL_FreeSurface(base);
+    SDL_FreeSurface(heat_bar);
+    if (destroy_sound)
+        Mix_FreeChunk(destroy_sound);
+}
+
+// Aims at (x, y): the barrel swings towards the point, never more than 70
+// degrees from upright. A point level with or below the foot leaves it be.
+void Tufek::tufekMove(int x, int y)
+{
+    if (x < 0)
+        x = 0;
+    if (x > 314)
+        x = 314;
+
+    calculate_uc();
+
+    aim_x = x;
+    aim_y = y;
+
+    float dy = (float)(y - pivot_y);
+    float dx = (float)(x - pivot_x);
+
+    if (dx == 0)
+    {
+        angle = 0;
+    }
+    else if (x > pivot_x && y < pivot_y)
+    {
+        float q = dy / dx;
+        angle = (float)((std::atan(q) * 180 / 3.1415 + 90) * 3.1415 / 180);
+    }
+    else if (x < pivot_x && y < pivot_y)
+    {
+        float q = dy / dx;
+        angle = (float)((std::atan(q) * 180 / 3.1415 + 270) * 3.1415 / 180);
+    }
+
+    float p = angle * 180;
+    int deg = (int)(p / 3.1415);
+    if (deg >= 270 && deg <= 290)
+        angle = 5.0613055f;
+    else if (deg >= 70 && deg <= 90)
+        angle = 1.2216945f;
+}
+
+// The muzzle: the barrel's length away from its foot, along the barrel.
+void Tufek::calculate_uc()
+{
+    double length = barrel ? barrel->h : 0;
+    uc_y = (int)(pivot_y - std::sin(1.57075 - angle) * length);
+    uc_x = (int)(pivot_x + std::sin((double)angle) * length);
+}
+
+// The pool is used in rotation: each shot takes the next slot, whatever
+// that shell is doing.
+void Tufek::fire()
+{
+    static int index = 0;
+
+    if (locked)
+        return;
+
+    calculate_uc();
+    shells[index % SHELL_COUNT].setfBullet(uc_x, uc_y, angle);
+    index++;
+    heat++;
+}
+
+void Tufek::delay()
+{
+    locked = true;
+}
+
+void Tufek::delay_continue()
+{
+    locked = false;
+}
+
+void Tufek::hit()
+{
+    health--;
+    if (health > 0)
+        return;
+    if (destroy_sound)
+        Mix_PlayChannel(-1, destroy_sound, 0);
+    destroyed = true;
+}
+
+bool Tufek::is_hit()
+{
+    return destroyed;
+}
+
+SDL_Rect Tufek::get_rect()
+{
+    return hit_box;
+}
+
+// One cooling step every half second; overheating locks the gun until
+// seven steps have passed.
+void Tufek::cool_down()
+{
+    static int stime = 500;
+    static int temp = 0;
+
+    int now = (int)SDL_GetTicks();
+    temp = now - stime;
+    if (temp > 500)
+    {
+        if (locked)
+            lock_ticks++;
+        if (heat > 0)
+            heat--;
+        stime = now;
+    }
+
+    if (heat > 24 && !locked)
+        delay();
+
+    if (locked && lock_ticks > 6)
+    {
+        delay_continue();
+        lock_ticks = 0;
+    }
+}
+
+// Three pixels of bar per heat unit, green-yellow turning red, never wider
+// than the bar's surface.
+void Tufek::draw_heat(SDL_Surface* screen)
+{
+    int r = ((3 * heat - 81) % 256 + 256) % 256;
+    int g = ((200 - 6 * heat) % 256 + 256) % 256;
+    heat_colour = SDL_MapRGB(heat_bar->format, (Uint8)r, (Uint8)g, 0);
+
+    int width = 3 * heat;
+    if (width > heat_bar->w)
+        width = heat_bar->w;
+    if (width <= 0)
+        return;
+
+    SDL_Rect bar;
+    bar.x = 0;
+    bar.y = 0;
+    bar.w = (Uint16)width;
+    bar.h = 6;
+    SDL_FillRect(heat_bar, &bar, heat_colour);
+    Velmor::draw_surface(122, base_y + 24, heat_bar, screen, &bar);
+}
+
+// Five bursts over the gun, all on the same frame of the strip.
+void Tufek::draw_burst(SDL_Surface* screen)
+{
+    Velmor::draw_surface(base_x, base_y, explosion, screen, &explosion_frame);
+    Velmor::draw_surface(base_x + 8, base_y - 16, explosion, screen, &explosion_frame);
+    Velmor::draw_surface(base_x + 32, base_y - 8, explosion, screen, &explosion_frame);
+    Velmor::draw_surface(uc_x - 20, uc_y - 20, explosion, screen, &explosion_frame);
+    Velmor::draw_surface(base_x - 14, base_y - 8, explosion, screen, &explosion_frame);
+
+    Uint32 now = SDL_GetTicks();
+    if (now - frame_time > 75)
+    {
+        frame_time = now;
+        explosion_frame.x += 51;
+        if (explosion_frame.x >= 408)
+            visible = false;
+    }
+}
+
+void Tufek::draw(SDL_Surface* screen)
+{
+    if (!visible)
+    {
+        draw_health(screen);
+        return;
+    }
+
+    if (destroyed)
+    {
+        draw_burst(screen);
+        draw_health(screen);
+        return;
+    }
+
+    cool_down();
+
+    for (int i = 0; i < SHELL_COUNT; i++)
+    {
+        shells[i].move();
+        shells[i].draw(screen);
+    }
+
+    // The barrel turns about its foot, straight onto the screen.
+    if (barrel)
+        Velmor::rotate(barrel_x, barrel_y, pivot_x - barrel_x, pivot_y - barrel_y,
+                       angle, barrel, screen, colour_key);
+
+    Velmor::draw_surface(base_x, base_y, base, screen);
+    if (cross)
+        Velmor::draw_surface(aim_x - cross->w / 2, aim_y - cross->h / 2, cross, screen);
+    Velmor::draw_surface(122, base_y + 24, gauge, screen);
+    draw_heat(screen);
+    draw_health(screen);
+}
+
+// One small gun per life, from the top right corner leftwards.
+void Tufek::draw_health(SDL_Surface* screen)
+{
+    if (!life_icon)
+        return;
+    int w = Velmor::getScreen_WIDTH();
+    for (int k = 1; k <= health; k++)
+        Velmor::draw_surface(w - k * life_icon->w, 5, life_icon, screen);
+}
+
+// While the battlefield pans, the barrel and the base go with it; the hit
+// box, the cross, the gauge and the icons stay.
+void Tufek::shiftX(int dx)
+{
+    base_x += dx;
+    barrel_x += dx;
+    pivot_x += dx;
+}
+
+BulletFlak* Tufek::get_bullets()
+{
+    return &shells[0];
+}
+
+int Tufek::getBulletCount()
+{
+    return SHELL_COUNT;
+}
+
+float Tufek::getDegree()
+{
+    return angle;
+}

@@ -1,0 +1,77 @@
+#ifndef TUFEK_H
+#define TUFEK_H
+
+#include "SDL.h"
+#include "SDL_mixer.h"
+#include "bulletFlak.h"
+
+// The player's anti-aircraft gun: a base with a barrel that turns about its
+// foot towards the target cross, a pool of 20 flak shells, a heat gauge that
+// locks the gun when it runs hot, and three lives shown as small guns.
+class Tufek
+{
+public:
+    Tufek();
+    ~Tufek();
+
+    void tufekMove(int x, int y);
+    void calculate_uc();
+    void fire();
+    void delay();
+    void delay_continue();
+    void hit();
+    bool is_hit();
+    SDL_Rect get_rect();
+    void draw(SDL_Surface* screen);
+    void draw_health(SDL_Surface* screen);
+    void shiftX(int dx);
+    BulletFlak* get_bullets();
+    int getBulletCount();
+    float getDegree();
+
+protected:
+    enum { SHELL_COUNT = 20 };
+
+    int health;
+    SDL_Surface* barrel;
+    SDL_Surface* base;
+    SDL_Surface* cross;
+    SDL_Surface* heat_bar;
+    SDL_Surface* gauge;
+    SDL_Surface* explosion;
+    SDL_Surface* life_icon;
+    SDL_Rect explosion_frame;
+    SDL_Rect hit_box;
+    Uint32 frame_time;
+    Mix_Chunk* destroy_sound;
+    BulletFlak shells[SHELL_COUNT];
+    int barrel_x;
+    int barrel_y;
+    int pivot_x;
+    int pivot_y;
+    int uc_x;
+    int uc_y;
+    int aim_x;
+    int aim_y;
+    int heat;
+    int base_x;
+    int base_y;
+    bool locked;
+    bool visible;
+    bool destroyed;
+    int lock_ticks;
+    float angle;
+    Uint32 colour_key;
+    Uint32 heat_colour;
+
+private:
+    void draw_burst(SDL_Surface* screen);
+    void cool_down();
+    void draw_heat(SDL_Surface* screen);
+
+    // The gun owns its surfaces and its shells; it is never copied.
+    Tufek(const Tufek&);
+    Tufek& operator=(const Tufek&);
+};
+
+#endif
