@@ -1,0 +1,175 @@
+#include "helicopter.h"
+
+#include <cstdlib>
+#include <ctime>
+
+Helicopter::Helicopter(int px, int py, int sp, int count)
+    : AirEnemy(), explosion(NULL), frame_time(0), rotor_step(0), rotor_time(0),
+      speed(0), parachuters(NULL), parachuter_count(0), wheretojump(NULL),
+      rotor_sound(NULL)
+{
+    frames[0] = Velmor::load_image("res/gfx/helicopter0.png", 255, 0, 255);
+    frames[1] = Velmor::load_image("res/gfx/helicopter1.png", 255, 0, 255);
+    frames[2] = Velmor::load_image("res/gfx/helicopter2.png", 255, 0, 255);
+    explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
+    rotor_sound = Velmor::load_soundfx("res/sfx/helicopter.wav");
+
+    health = 4;
+    rotor_step = 0;
+    rotor_time = 0;
+
+    srand(static_cast<unsigned int>(time(NULL) + rand()));
+
+    setHelicopter(px, py, sp, count);
+
+    explosion_frame.x = 0;
+    explosion_frame.y = 0;
+    explosion_frame.w = 51;
+    explosion_frame.h = 46;
+    frame_time = 0;
+}
+
+Helicopter::~Helicopter()
+{
+    for (int i = 0; i < 3; ++i)
+        SDL_FreeSurface(frames[i]);
+    SDL_FreeSurface(explosion);
+    Mix_FreeChunk(rotor_sound);
+
+    delete[] parachuters;
+    delete[] wheretojump;
+}
+
+void Helicopter::setHelicopter(int px, int py, int sp, int count)
+{
+    x = px;
+    rect_y = py;
+    y = py;
+    rect_x = px;
+
+    rect.w = static_cast<Uint16>(frames[0]->w);
+    rect.h = static_cast<Uint16>(frames[0]->h);
+
+    // The pictures face right as drawn; a helicopter flying left turns them.
+    speed = sp;
+    if (sp < 0)
+        x_simetri();
+
+    // Placing it again hands out a fresh load of men.
+    delete[] parachuters;
+    parachuter_count = count;
+    parachuters = new Parachuter[count];
+
+    randomize_wheretojump(count);
+
+    set = true;
+
+    Mix_PlayChannel(-1, rotor_sound, 2);
+}
+
+void Helicopter::randomize_wheretojump(int count)
+{
+    delete[] wheretojump;
+    wheretojump = new int[count];
+
+    // Nobody jumps over the gun: a point in the middle band is drawn again.
+    for (int i = 0; i < count; ++i)
+    {
+        int r;
+        do
+        {
+            r = rand() % (Velmor::getScreen_WIDTH() - 40);
+        } while (r >= 97 && r <= 207);
+        wheretojump[i] = r;
+    }
+}
+
+void Helicopter::move()
+{
+    if (!set || exploding)
+        return;
+
+    x += speed;
+    rect_x = x;
+
+    if (speed > 0 && x > Velmor::getScreen_WIDTH())
+        set = false;
+    if (speed < 0 && x < -frames[0]->w)
+        set = false;
+
+    // The window around a drop point is at least one step wide, so no point
+    // is ever flown over without its man jumping.
+    int h = std::abs(speed) / 2;
+    for (int i = 0; i < parachuter_count; ++i)
+    {
+        if (wheretojump[i] - h <= x && x <= wheretojump[i] + h)
+            jump(i);
+    }
+}
+
+void Helicopter::jump(int index)
+{
+    parachuters[index].setParachuter(x, y, 2, 1, rand() % 144);
+}
+
+void Helicopter::draw(SDL_Surface* screen)
+{
+    if (set && !exploding)
+    {
+        Velmor::draw_surface(x, y, frames[rotor_step % 3], screen);
+        if (SDL_GetTicks() - rotor_time > 20)
+        {
+            rotor_step += 1;
+            rotor_time = SDL_GetTicks();
+        }
+    }
+    else if (set && exploding)
+    {
+        Velmor::draw_surface(x - 8, y - 16, explosion, screen, &explosion_frame);
+        if (SDL_GetTicks() - frame_time > 75)
+        {
+            frame_time = SDL_GetTicks();
+            explosion_frame.x += 51;
+            if (explosion_frame.x >= 408)
+                set = false;
+        }
+    }
+
+    // The men fall on whatever became of their helicopter.
+    for (int i = 0; i < parachuter_count; ++i)
+    {
+        parachuters[i].move();
+        parachuters[i].draw(screen);
+    }
+}
+
+void Helicopter::x_simetri()
+{
+    int w = frames[0]->w;
+    int h = frames[0]->h;
+    for (int f = 0; f < 3; ++f)
+    {
+        SDL_Surface* s = frames[f];
+        Velmor::lock_surface(s);
+        for (int row = 0; row < h; ++row)
+        {
+            for (int j = 0; j < w / 2; ++j)
+            {
+                Uint32 a = Velmor::getpixel(s, j, row);
+                Velmor::putpixel(s, j, row, Velmor::getpixel(s, w - 1 - j, row));
+                Velmor::putpixel(s, w - 1 - j, row, a);
+            }
+        }
+        Velmor::unlock_surface(s);
+    }
+}
+
+Parachuter* Helicopter::getParachuters()
+{
+    return parachuters;
+}
+
+int Helicopter::getParachuterCount()
+{
+    return parachuter_count;
+}

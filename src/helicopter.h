@@ -1,0 +1,43 @@
+#ifndef HELICOPTER_H
+#define HELICOPTER_H
+
+#include "air_enemy.h"
+#include "parachuter.h"
+
+// Flies straight across with its rotor turning and drops its parachuters at
+// points away from the band over the gun. Four hits bring it down. It moves
+// and draws its own parachuters, so they live on after it is gone.
+class Helicopter : public AirEnemy
+{
+public:
+    Helicopter(int x, int y, int speed, int parachuter_count);
+    ~Helicopter();
+
+    void setHelicopter(int x, int y, int speed, int parachuter_count);
+    void move();
+    void draw(SDL_Surface* screen);
+    void x_simetri();
+    void randomize_wheretojump(int count);
+    void jump(int index);
+    Parachuter* getParachuters();
+    int getParachuterCount();
+
+protected:
+    SDL_Surface* frames[3];
+    SDL_Surface* explosion;
+    SDL_Rect explosion_frame;
+    Uint32 frame_time;
+    int rotor_step;
+    Uint32 rotor_time;
+    int speed;
+    Parachuter* parachuters;
+    int parachuter_count;
+    int* wheretojump;
+    Mix_Chunk* rotor_sound;
+
+private:
+    Helicopter(const Helicopter&);
+    Helicopter& operator=(const Helicopter&);
+};
+
+#endif
