@@ -10,6 +10,8 @@ int Velmor::FRAMES_PER_SECOND = 0;
 int Velmor::SCREEN_BPP = 0;
 int Velmor::SCREEN_HEIGHT = 0;
 int Velmor::SCREEN_WIDTH = 0;
+Uint32 Velmor::KEYS_HELD = 0;
+bool Velmor::CLOSE_REQUESTED = false;
 
 namespace
 {
@@ -435,4 +437,59 @@ void Velmor::rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source
 void Velmor::rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination)
 {
     rotate_pixels(x, y, cx, cy, angle, source, destination, false, 0);
+}
+
+namespace
+{
+// The keys that stand in for the console's buttons, by button number.
+struct KeyButton
+{
+    SDLKey key;
+    int button;
+};
+
+const KeyButton KEY_BUTTONS[] = {
+    { SDLK_LEFT, 2 },   { SDLK_RIGHT, 6 },    { SDLK_SPACE, 13 }, { SDLK_LCTRL, 13 },
+    { SDLK_RETURN, 9 }, { SDLK_KP_ENTER, 9 }, { SDLK_ESCAPE, 8 },
+};
+const int KEY_BUTTON_COUNT = sizeof(KEY_BUTTONS) / sizeof(KEY_BUTTONS[0]);
+}
+
+void Velmor::pump_buttons()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        if (event.type == SDL_QUIT)
+        {
+            CLOSE_REQUESTED = true;
+            continue;
+        }
+        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)
+            continue;
+        for (int k = 0; k < KEY_BUTTON_COUNT; ++k)
+        {
+            if (KEY_BUTTONS[k].key != event.key.keysym.sym)
+                continue;
+            if (event.type == SDL_KEYDOWN)
+                KEYS_HELD |= 1u << k;
+            else
+                KEYS_HELD &= ~(1u << k);
+        }
+    }
+}
+
+bool Velmor::button_held(SDL_Joystick* joystick, int button)
+{
+    if (joystick != NULL && button < SDL_JoystickNumButtons(joystick) && SDL_JoystickGetButton(joystick, button))
+        return true;
+    for (int k = 0; k < KEY_BUTTON_COUNT; ++k)
+        if (KEY_BUTTONS[k].button == button && (KEYS_HELD & (1u << k)) != 0)
+            return true;
+    return false;
+}
+
+bool Velmor::close_requested()
+{
+    return CLOSE_REQUESTED;
 }

@@ -61,8 +61,18 @@ public:
     static void rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source, SDL_Surface* destination);
     static void rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination);
 
+    // The console's buttons. On the console they are joystick 0's buttons;
+    // on a desktop held keys stand in for them (arrows, Space or Left Ctrl,
+    // Enter, Escape). pump_buttons drains SDL's event queue once per pass.
+    static void pump_buttons();
+    static bool button_held(SDL_Joystick* joystick, int button);
+    static bool close_requested();
+
 private:
     Velmor();
+
+    static Uint32 KEYS_HELD;
+    static bool CLOSE_REQUESTED;
 
     static SDL_Surface* SCREEN;
     static int FRAMES_PER_SECOND;
