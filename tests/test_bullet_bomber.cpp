@@ -1,0 +1,227 @@
+// The bomber's bomb: its flight, its box, its burst and a launch after a hit.
+#include "sdl_fixture.h"
+#include "bulletBomber.h"
+
+// The burst is timed by SDL's tick counter; the tests set the clock.
+static Uint32 fake_now = 0;
+extern "C" Uint32 SDL_GetTicks(void) { return fake_now; }
+
+namespace {
+
+struct Bomb : BulletBomber
+{
+    using BulletBomber::x;
+    using BulletBomber::y;
+    using BulletBomber::image;
+    using BulletBomber::sprite;
+    using BulletBomber::explosion;
+    using BulletBomber::explosion_frame;
+    using BulletBomber::colour_key;
+};
+
+class BombTest : public SdlTest
+{
+protected:
+    void clear() { SDL_FillRect(screen, NULL, 0); }
+
+    bool empty(SDL_Rect r) { return r.x == 0 && r.y == 0 && r.w == 0 && r.h == 0; }
+
+    // Counts the pixels of the window of `pic` (its key left out) that the
+    // screen shows with the window's top-left corner at (x, y); `opaque`
+    // gets the number of pixels compared.
+    int matches(SDL_Surface* pic, SDL_Rect win, int x, int y, int& opaque)
+    {
+        int same = 0;
+        opaque = 0;
+        Velmor::lock_surface(screen);
+        Velmor::lock_surface(pic);
+        for (int j = 0; j < win.h; j++)
+            for (int i = 0; i < win.w; i++)
+            {
+                Uint32 p = Velmor::getpixel(pic, win.x + i, win.y + j);
+                if ((pic->flags & SDL_SRCCOLORKEY) && p == pic->format->colorkey)
+                    continue;
+                opaque++;
+                if (Velmor::getpixel(screen, x + i, y + j) == p)
+                    same++;
+            }
+        Velmor::unlock_surface(pic);
+        Velmor::unlock_surface(screen);
+        return same;
+    }
+};
+
+TEST_F(BombTest, NewBombIsIdle)
+{
+    Bomb b;
+    EXPECT_FALSE(b.is_set());
+    EXPECT_TRUE(empty(b.getRect()));
+    ASSERT_NE(b.image, (SDL_Surface*)NULL);
+    EXPECT_EQ(2 * b.image->h, b.sprite->w);
+    EXPECT_EQ(2 * b.image->h, b.sprite->h);
+}
+
+TEST_F(BombTest, StraightDownLosesAPixelToTruncation)
+{
+    Bomb b;
+    b.setbBullet(100, 50, 3.1415f);
+    int want_y[] = { 50, 53, 57, 61 };
+    for (int i = 0; i < 4; i++)
+    {
+        b.move();
+        EXPECT_EQ(100, b.x) << "step " << i + 1;
+        EXPECT_EQ(want_y[i], b.y) << "step " << i + 1;
+    }
+}
+
+TEST_F(BombTest, BoxIsOffsetByThePictureAndAsWideAsIt)
+{
+    Bomb b;
+    ASSERT_EQ(8, b.image->w);
+    ASSERT_EQ(16, b.image->h);
+    b.setbBullet(100, 50, 3.1415f);
+    b.move();
+    b.move();
+    b.move();
+    ASSERT_EQ(57, b.y);
+    SDL_Rect r = b.getRect();
+    EXPECT_EQ(112, r.x);
+    EXPECT_EQ(71, r.y);
+    EXPECT_EQ(8, r.w);
+    EXPECT_EQ(8, r.h);
+}
+
+TEST_F(BombTest, AimedFlightFollowsItsAngle)
+{
+    Bomb b;
+    // 135 degrees: down and to the right, about 2.83 pixels each way a step.
+    b.setbBullet(40, 20, 2.356125f);
+    for (int i = 0; i < 11; i++)
+        b.move();
+    EXPECT_EQ(68, b.x);
+    EXPECT_EQ(48, b.y);
+}
+
+TEST_F(BombTest, FlyingBombShowsItsPictureTurned)
+{
+    Bomb b;
+    b.setbBullet(60, 40, 0.0f);
+    b.move();
+    clear();
+    b.draw(screen);
+    // Upright, the picture's corner lies at (h + 2, h + 2) of the sprite,
+    // whose edge cuts off its last two rows.
+    int h = b.image->h;
+    SDL_Rect whole = { 0, 0, (Uint16)b.image->w, (Uint16)(h - 2) };
+    int opaque = 0;
+    int same = matches(b.image, whole, 60 + h + 2, 40 + h + 2, opaque);
+    ASSERT_GT(opaque, 0);
+    EXPECT_EQ(opaque, same);
+
+    // Straight down, the picture hangs up and left of that corner.
+    b.setbBullet(60, 40, 3.1415f);
+    Velmor::lock_surface(b.sprite);
+    Uint32 below = Velmor::getpixel(b.sprite, h + 4, h + 6);
+    Uint32 above = Velmor::getpixel(b.sprite, h - 2, h - 6);
+    Velmor::unlock_surface(b.sprite);
+    EXPECT_EQ(b.colour_key, below);
+    EXPECT_NE(b.colour_key, above);
+}
+
+TEST_F(BombTest, HitStopsTheBombWhereItIs)
+{
+    Bomb b;
+    b.setbBullet(100, 50, 3.1415f);
+    b.move();
+    b.move();
+    b.hit();
+    EXPECT_TRUE(empty(b.getRect()));
+    EXPECT_TRUE(b.is_set());
+    b.move();
+    EXPECT_EQ(100, b.x);
+    EXPECT_EQ(53, b.y);
+}
+
+TEST_F(BombTest, BurstStepsBy127EveryMoreThan75msAndEndsAfter889)
+{
+    Bomb b;
+    b.setbBullet(100, 50, 3.1415f);
+    b.move();
+    b.hit();
+    ASSERT_NE(b.explosion, (SDL_Surface*)NULL);
+
+    fake_now = 2000;
+    clear();
+    b.draw(screen);
+    SDL_Rect first = { 0, 0, 51, 46 };
+    int opaque = 0;
+    int same = matches(b.explosion, first, 100, 50, opaque);
+    ASSERT_GT(opaque, 0);
+    EXPECT_EQ(opaque, same);
+    EXPECT_EQ(127, b.explosion_frame.x);
+
+    fake_now = 2075;
+    b.draw(screen);
+    EXPECT_EQ(127, b.explosion_frame.x);
+    for (int step = 2; step <= 7; step++)
+    {
+        fake_now += 76;
+        b.draw(screen);
+        EXPECT_EQ(127 * step, b.explosion_frame.x);
+        EXPECT_TRUE(b.is_set());
+    }
+    ASSERT_EQ(889, b.explosion_frame.x);
+    fake_now += 76;
+    clear();
+    b.draw(screen);
+    SDL_Rect last = { 889, 0, 51, 46 };
+    same = matches(b.explosion, last, 100, 50, opaque);
+    ASSERT_GT(opaque, 0);
+    EXPECT_EQ(opaque, same);
+    EXPECT_FALSE(b.is_set());
+    EXPECT_TRUE(empty(b.getRect()));
+}
+
+TEST_F(BombTest, LaunchOnAHitBombMovesItsBurstButKeepsItHit)
+{
+    Bomb b;
+    b.setbBullet(100, 50, 3.1415f);
+    b.move();
+    b.hit();
+    fake_now = 3000;
+    b.draw(screen);
+    ASSERT_EQ(127, b.explosion_frame.x);
+
+    b.setbBullet(30, 60, 3.1415f);
+    EXPECT_TRUE(b.is_set());
+    EXPECT_TRUE(empty(b.getRect()));
+    b.move();
+    EXPECT_EQ(30, b.x);
+    EXPECT_EQ(60, b.y);
+
+    // The burst goes on from where it stood, at the new point, stepping at
+    // once because the launch reset its timer.
+    clear();
+    b.draw(screen);
+    SDL_Rect win = { 127, 0, 51, 46 };
+    int opaque = 0;
+    int same = matches(b.explosion, win, 30, 60, opaque);
+    ASSERT_GT(opaque, 0);
+    EXPECT_EQ(opaque, same);
+    EXPECT_EQ(254, b.explosion_frame.x);
+}
+
+TEST_F(BombTest, MissedBombKeepsFlyingBelowTheScreen)
+{
+    Bomb b;
+    b.setbBullet(150, 200, 3.1415f);
+    for (int i = 0; i < 200; i++)
+        b.move();
+    EXPECT_TRUE(b.is_set());
+    EXPECT_GT(b.y, 900);
+    SDL_Rect r = b.getRect();
+    EXPECT_EQ(8, r.w);
+    EXPECT_EQ(b.y + b.image->h - 2, r.y);
+}
+
+} // namespace

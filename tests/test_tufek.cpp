@@ -1,0 +1,429 @@
+// The gun: aiming, firing from the pool, heat and locking, the heat bar, the
+// life icons, the destruction burst and shifting while the view pans.
+#include "sdl_fixture.h"
+#include "tufek.h"
+
+// Cooling and the burst are timed by SDL's tick counter; the tests set it.
+static Uint32 fake_now = 0;
+extern "C" Uint32 SDL_GetTicks(void) { return fake_now; }
+
+namespace {
+
+struct Gun : Tufek
+{
+    using Tufek::health;
+    using Tufek::barrel;
+    using Tufek::base;
+    using Tufek::cross;
+    using Tufek::gauge;
+    using Tufek::heat_bar;
+    using Tufek::explosion;
+    using Tufek::life_icon;
+    using Tufek::explosion_frame;
+    using Tufek::barrel_x;
+    using Tufek::barrel_y;
+    using Tufek::pivot_x;
+    using Tufek::pivot_y;
+    using Tufek::aim_x;
+    using Tufek::aim_y;
+    using Tufek::heat;
+    using Tufek::base_x;
+    using Tufek::base_y;
+    using Tufek::locked;
+    using Tufek::visible;
+    using Tufek::lock_ticks;
+    using Tufek::heat_colour;
+};
+
+class TufekTest : public SdlTest
+{
+protected:
+    void clear() { SDL_FillRect(screen, NULL, 0); }
+
+    static bool empty(SDL_Rect r) { return r.x == 0 && r.y == 0 && r.w == 0 && r.h == 0; }
+
+    // Where shell `slot` stands after one flight step: its launch point.
+    static SDL_Rect launched_from(Gun& gun, int slot)
+    {
+        BulletFlak& shell = gun.get_bullets()[slot];
+        shell.move();
+        return shell.getRect();
+    }
+
+    // Compares the opaque pixels of a window of `pic` with the screen at
+    // (x, y); `opaque` gets how many there were, the result how many match.
+    int matches(SDL_Surface* pic, SDL_Rect win, int x, int y, int& opaque, Uint32 skip = 0, bool use_skip = false)
+    {
+        int same = 0;
+        opaque = 0;
+        Velmor::lock_surface(screen);
+        Velmor::lock_surface(pic);
+        for (int j = 0; j < win.h; j++)
+            for (int i = 0; i < win.w; i++)
+            {
+                Uint32 p = Velmor::getpixel(pic, win.x + i, win.y + j);
+                if ((pic->flags & SDL_SRCCOLORKEY) && p == pic->format->colorkey)
+                    continue;
+                if (use_skip && p == skip)
+                    continue;
+                opaque++;
+                if (Velmor::getpixel(screen, x + i, y + j) == p)
+                    same++;
+            }
+        Velmor::unlock_surface(pic);
+        Velmor::unlock_surface(screen);
+        return same;
+    }
+
+    // The picture's opaque pixels at (x, y), its first `rows` rows at most.
+    void expect_shown(SDL_Surface* pic, int x, int y, int rows = 1000)
+    {
+        SDL_Rect whole = { 0, 0, (Uint16)pic->w, (Uint16)(rows < pic->h ? rows : pic->h) };
+        int opaque = 0;
+        int same = matches(pic, whole, x, y, opaque);
+        ASSERT_GT(opaque, 0);
+        EXPECT_EQ(opaque, same) << "picture at " << x << "," << y;
+    }
+
+    bool black(int x0, int y0, int w, int h)
+    {
+        bool all = true;
+        Velmor::lock_surface(screen);
+        for (int y = y0; y < y0 + h; y++)
+            for (int x = x0; x < x0 + w; x++)
+                if (Velmor::getpixel(screen, x, y) != 0)
+                    all = false;
+        Velmor::unlock_surface(screen);
+        return all;
+    }
+};
+
+TEST_F(TufekTest, StartsUprightOnItsBaseAimedAtTheCentre)
+{
+    Gun gun;
+    EXPECT_EQ(3, gun.health);
+    EXPECT_EQ(0.0f, gun.getDegree());
+    EXPECT_EQ(160, gun.aim_x);
+    EXPECT_EQ(120, gun.aim_y);
+    EXPECT_EQ(158, gun.pivot_x);
+    EXPECT_EQ(190, gun.barrel_y);
+    EXPECT_EQ(190 + gun.barrel->h, gun.pivot_y);
+    EXPECT_EQ(gun.base->w, gun.heat_bar->w);
+    EXPECT_EQ(6, gun.heat_bar->h);
+    EXPECT_FALSE(gun.is_hit());
+    SDL_Rect box = gun.get_rect();
+    EXPECT_EQ(134, box.x);
+    EXPECT_EQ(209, box.y);
+    EXPECT_EQ(50, box.w);
+    EXPECT_EQ(30, box.h);
+    ASSERT_EQ(20, gun.getBulletCount());
+    for (int i = 0; i < 20; i++)
+        EXPECT_FALSE(gun.get_bullets()[i].is_set());
+}
+
+struct Aim { int x, y; float angle; float tol; int aim_x; int tip_x, tip_y; };
+
+class TufekAimTest : public TufekTest, public ::testing::WithParamInterface<Aim> {};
+
+TEST_P(TufekAimTest, BarrelAngleAndTheTipTheNextShellLeavesFrom)
+{
+    Aim a = GetParam();
+    Gun gun;
+    ASSERT_EQ(158, gun.pivot_x);
+    ASSERT_EQ(220, gun.pivot_y);
+    ASSERT_EQ(30, gun.barrel->h);
+
+    gun.tufekMove(a.x, a.y);
+    if (a.tol == 0)
+        EXPECT_EQ(a.angle, gun.getDegree());
+    else
+        EXPECT_NEAR(a.angle, gun.getDegree(), a.tol);
+    EXPECT_EQ(a.aim_x, gun.aim_x);
+    EXPECT_EQ(a.y, gun.aim_y);
+
+    gun.fire();
+    SDL_Rect r = launched_from(gun, 0);
+    EXPECT_EQ(a.tip_x, r.x);
+    EXPECT_EQ(a.tip_y, r.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TufekAimTest, ::testing::Values(
+    Aim{158, 93, 0.0f, 0, 158, 158, 190},
+    Aim{0, 93, 5.3893f, 1e-4f, 0, 134, 201},
+    Aim{314, 93, 0.88747f, 1e-4f, 314, 181, 201},
+    Aim{400, 93, 0.88747f, 1e-4f, 314, 181, 201},
+    Aim{-5, 93, 5.3893f, 1e-4f, 0, 134, 201},
+    Aim{168, 219, 1.2216945f, 0, 168, 186, 209},
+    Aim{148, 219, 5.0613055f, 0, 148, 129, 209},
+    Aim{258, 120, 0.78535f, 1e-4f, 258, 179, 198},
+    Aim{158, 400, 0.0f, 0, 158, 158, 190}));
+
+TEST_F(TufekTest, AimBelowThePivotMovesOnlyTheCross)
+{
+    Gun gun;
+    gun.tufekMove(258, 120);
+    float before = gun.getDegree();
+    gun.tufekMove(200, 230);
+    EXPECT_EQ(before, gun.getDegree());
+    EXPECT_EQ(200, gun.aim_x);
+    EXPECT_EQ(230, gun.aim_y);
+
+    clear();
+    gun.draw(screen);
+    expect_shown(gun.cross, 200 - gun.cross->w / 2, 230 - gun.cross->h / 2);
+}
+
+TEST_F(TufekTest, PoolIsUsedInRotation)
+{
+    Gun gun;
+    for (int shot = 0; shot < 20; shot++)
+    {
+        EXPECT_FALSE(gun.get_bullets()[shot].is_set());
+        gun.fire();
+        EXPECT_TRUE(gun.get_bullets()[shot].is_set());
+    }
+    // The first shell has flown on; the 21st shot restarts it at the tip.
+    for (int i = 0; i < 5; i++)
+        gun.get_bullets()[0].move();
+    SDL_Rect second = launched_from(gun, 1);
+    gun.tufekMove(314, 93);
+    gun.fire();
+    SDL_Rect first = launched_from(gun, 0);
+    EXPECT_EQ(181, first.x);
+    EXPECT_EQ(201, first.y);
+    SDL_Rect still = gun.get_bullets()[1].getRect();
+    EXPECT_EQ(second.x, still.x);
+    EXPECT_EQ(second.y, still.y);
+}
+
+TEST_F(TufekTest, OverheatLocksAfter25ShotsAndCoolsForSevenSteps)
+{
+    Gun gun;
+    fake_now = 100;
+    for (int i = 0; i < 24; i++)
+        gun.fire();
+    gun.draw(screen);
+    EXPECT_FALSE(gun.locked);
+    gun.fire();
+    EXPECT_EQ(25, gun.heat);
+    gun.draw(screen);
+    ASSERT_TRUE(gun.locked);
+
+    // Locked: shots neither launch nor heat.
+    gun.get_bullets()[5].hit();
+    gun.fire();
+    EXPECT_EQ(25, gun.heat);
+    EXPECT_TRUE(gun.get_bullets()[5].getRect().w == 0);
+
+    // No cooling step before the clock has passed 1000 ms.
+    fake_now = 1000;
+    gun.draw(screen);
+    EXPECT_EQ(25, gun.heat);
+
+    // Steps come more than 500 ms apart; the seventh unlocks at 18.
+    fake_now = 1001;
+    for (int step = 1; step <= 7; step++)
+    {
+        gun.draw(screen);
+        EXPECT_EQ(25 - step, gun.heat) << "step " << step;
+        EXPECT_EQ(step < 7, gun.locked) << "step " << step;
+        fake_now += 500;
+        gun.draw(screen);
+        EXPECT_EQ(25 - step, gun.heat) << "not a step at +500";
+        fake_now += 1;
+    }
+    EXPECT_EQ(0, gun.lock_ticks);
+    gun.fire();
+    EXPECT_EQ(19, gun.heat);
+}
+
+struct Bar { int heat; int r, g; int width; };
+
+class TufekBarTest : public TufekTest, public ::testing::WithParamInterface<Bar> {};
+
+TEST_P(TufekBarTest, HeatBarWidthAndColour)
+{
+    Bar b = GetParam();
+    Gun gun;
+    fake_now = 0;
+    int width = b.width < gun.heat_bar->w ? b.width : gun.heat_bar->w;
+
+    clear();
+    gun.draw(screen);
+    SDL_Surface* cold = SDL_ConvertSurface(screen, screen->format, 0);
+
+    gun.heat = b.heat;
+    clear();
+    gun.draw(screen);
+    EXPECT_EQ(SDL_MapRGB(gun.heat_bar->format, b.r, b.g, 0), gun.heat_colour);
+
+    // Over the gauge at (122, 233): the bar, blended with alpha 175.
+    for (int y = 232; y < 240; y++)
+        for (int x = 120; x < 122 + gun.heat_bar->w + 2; x++)
+        {
+            Uint8 cr, cg, cb, hr, hg, hb;
+            rgb_at(cold, x, y, cr, cg, cb);
+            rgb_at(screen, x, y, hr, hg, hb);
+            bool in_bar = x >= 122 && x < 122 + width && y >= 233 && y < 239;
+            if (!in_bar)
+            {
+                ASSERT_TRUE(cr == hr && cg == hg && cb == hb) << "changed at " << x << "," << y;
+                continue;
+            }
+            EXPECT_NEAR(cr + (b.r - cr) * 175 / 255, hr, 12) << x << "," << y;
+            EXPECT_NEAR(cg + (b.g - cg) * 175 / 255, hg, 12) << x << "," << y;
+            EXPECT_NEAR(cb - cb * 175 / 255, hb, 12) << x << "," << y;
+        }
+    SDL_FreeSurface(cold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TufekBarTest, ::testing::Values(
+    Bar{0, 175, 200, 0},
+    Bar{1, 178, 194, 3},
+    Bar{25, 250, 50, 75},
+    Bar{40, 39, 216, 120}));
+
+TEST_F(TufekTest, LifeIconsThenTheThirdHitDestroysWithASound)
+{
+    Gun gun;
+    int w = gun.life_icon->w;
+    int h = gun.life_icon->h;
+    for (int lives = 3; lives >= 0; lives--)
+    {
+        SCOPED_TRACE(lives);
+        EXPECT_EQ(lives == 0, gun.is_hit());
+        EXPECT_EQ(lives == 0, Mix_Playing(-1) > 0);
+        clear();
+        gun.draw_health(screen);
+        for (int k = 1; k <= lives; k++)
+            expect_shown(gun.life_icon, 320 - k * w, 5);
+        EXPECT_TRUE(black(0, 0, 320 - lives * w, 5 + h + 2));
+        if (lives > 0)
+            gun.hit();
+    }
+}
+
+TEST_F(TufekTest, DestroyedGunPlaysItsBurstAndVanishes)
+{
+    Gun gun;
+    fake_now = 10;
+    gun.fire();
+    gun.draw(screen);
+    SDL_Rect shell = gun.get_bullets()[0].getRect();
+    ASSERT_FALSE(empty(shell));
+    int heat = gun.heat;
+
+    gun.hit();
+    gun.hit();
+    gun.hit();
+    ASSERT_TRUE(gun.is_hit());
+
+    fake_now = 2000;
+    clear();
+    gun.draw(screen);
+    SDL_Rect first = { 0, 0, 51, 46 };
+    int opaque = 0;
+    int same = matches(gun.explosion, first, gun.base_x - 14, gun.base_y - 8, opaque);
+    ASSERT_GT(opaque, 0);
+    EXPECT_EQ(opaque, same);
+    EXPECT_EQ(51, gun.explosion_frame.x);
+
+    fake_now = 2075;
+    gun.draw(screen);
+    EXPECT_EQ(51, gun.explosion_frame.x);
+    for (int frame = 2; frame <= 7; frame++)
+    {
+        fake_now += 76;
+        gun.draw(screen);
+        EXPECT_EQ(51 * frame, gun.explosion_frame.x);
+        EXPECT_TRUE(gun.visible);
+    }
+    fake_now += 76;
+    gun.draw(screen);
+    EXPECT_FALSE(gun.visible);
+
+    // Nothing of the gun is left; the shell stopped but keeps its box; no
+    // cooling took place.
+    clear();
+    fake_now += 1000;
+    gun.draw(screen);
+    EXPECT_TRUE(black(0, 0, 320, 240));
+    SDL_Rect after = gun.get_bullets()[0].getRect();
+    EXPECT_EQ(shell.x, after.x);
+    EXPECT_EQ(shell.y, after.y);
+    EXPECT_EQ(heat, gun.heat);
+}
+
+TEST_F(TufekTest, NormalFrameShowsBarrelBaseCrossAndGauge)
+{
+    Gun gun;
+    clear();
+    gun.draw(screen);
+    expect_shown(gun.base, 128, 209, 233 - 209); // the gauge lies over its foot
+    expect_shown(gun.cross, 160 - gun.cross->w / 2, 120 - gun.cross->h / 2);
+    expect_shown(gun.gauge, 122, 233);
+
+    // The barrel above the base, its magenta left out.
+    Uint32 magenta = SDL_MapRGB(gun.barrel->format, 255, 0, 255);
+    SDL_Rect above = { 0, 0, (Uint16)gun.barrel->w, (Uint16)(209 - 190) };
+    int opaque = 0;
+    int same = matches(gun.barrel, above, gun.barrel_x, 190, opaque, magenta, true);
+    ASSERT_GT(opaque, 0);
+    EXPECT_EQ(opaque, same);
+    int visible_magenta = 0;
+    Velmor::lock_surface(screen);
+    for (int y = 190; y < 209; y++)
+        for (int x = 140; x < 180; x++)
+            if (Velmor::getpixel(screen, x, y) == magenta)
+                visible_magenta++;
+    Velmor::unlock_surface(screen);
+    EXPECT_EQ(0, visible_magenta);
+}
+
+TEST_F(TufekTest, BarrelSwingsTowardsTheCross)
+{
+    int aims[2] = { 314, 0 };
+    int counts[2][2];
+    for (int a = 0; a < 2; a++)
+    {
+        Gun gun;
+        gun.tufekMove(aims[a], 93);
+        clear();
+        gun.draw(screen);
+        counts[a][0] = counts[a][1] = 0;
+        Velmor::lock_surface(screen);
+        for (int y = 185; y < 209; y++)
+            for (int x = 120; x < 200; x++)
+                if (Velmor::getpixel(screen, x, y) != 0)
+                    counts[a][x > 158]++;
+        Velmor::unlock_surface(screen);
+    }
+    EXPECT_GT(counts[0][1], 3 * counts[0][0] + 10);
+    EXPECT_GT(counts[1][0], 3 * counts[1][1] + 10);
+}
+
+TEST_F(TufekTest, ShiftXMovesBarrelPivotAndBaseOnly)
+{
+    Gun gun;
+    int barrel_x = gun.barrel_x;
+    gun.shiftX(-3);
+    EXPECT_EQ(125, gun.base_x);
+    EXPECT_EQ(barrel_x - 3, gun.barrel_x);
+    EXPECT_EQ(155, gun.pivot_x);
+    SDL_Rect box = gun.get_rect();
+    EXPECT_EQ(134, box.x);
+    EXPECT_EQ(209, box.y);
+    EXPECT_EQ(160, gun.aim_x);
+
+    gun.fire();
+    SDL_Rect tip = launched_from(gun, 0);
+    EXPECT_EQ(155, tip.x);
+    EXPECT_EQ(190, tip.y);
+
+    clear();
+    gun.draw(screen);
+    expect_shown(gun.base, 125, 209, 233 - 209);
+    expect_shown(gun.gauge, 122, 233);
+}
+
+} // namespace
