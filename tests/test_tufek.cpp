@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TufekAimTest, ::testing::Values(
     Aim{158, 93, 0.0f, 0, 158, 158, 190},
     Aim{0, 93, 5.3893f, 1e-4f, 0, 134, 201},
     Aim{314, 93, 0.88747f, 1e-4f, 314, 181, 201},
+    Aim{315, 93, 0.88747f, 1e-4f, 314, 181, 201},
     Aim{400, 93, 0.88747f, 1e-4f, 314, 181, 201},
     Aim{-5, 93, 5.3893f, 1e-4f, 0, 134, 201},
     Aim{168, 219, 1.2216945f, 0, 168, 186, 209},
@@ -415,15 +416,15 @@ TEST_F(TufekTest, ShiftXMovesBarrelPivotAndBaseOnly)
     EXPECT_EQ(209, box.y);
     EXPECT_EQ(160, gun.aim_x);
 
-    gun.fire();
-    SDL_Rect tip = launched_from(gun, 0);
-    EXPECT_EQ(155, tip.x);
-    EXPECT_EQ(190, tip.y);
-
     clear();
     gun.draw(screen);
     expect_shown(gun.base, 125, 209, 233 - 209);
     expect_shown(gun.gauge, 122, 233);
+
+    gun.fire();
+    SDL_Rect tip = launched_from(gun, 0);
+    EXPECT_EQ(155, tip.x);
+    EXPECT_EQ(190, tip.y);
 }
 
 } // namespace
