@@ -11,6 +11,7 @@ int Velmor::SCREEN_BPP = 0;
 int Velmor::SCREEN_HEIGHT = 0;
 int Velmor::SCREEN_WIDTH = 0;
 Uint32 Velmor::KEYS_HELD = 0;
+Uint32 Velmor::KEYS_TAPPED = 0;
 bool Velmor::CLOSE_REQUESTED = false;
 
 namespace
@@ -457,6 +458,7 @@ const int KEY_BUTTON_COUNT = sizeof(KEY_BUTTONS) / sizeof(KEY_BUTTONS[0]);
 
 void Velmor::pump_buttons()
 {
+    KEYS_TAPPED = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
@@ -472,7 +474,10 @@ void Velmor::pump_buttons()
             if (KEY_BUTTONS[k].key != event.key.keysym.sym)
                 continue;
             if (event.type == SDL_KEYDOWN)
+            {
                 KEYS_HELD |= 1u << k;
+                KEYS_TAPPED |= 1u << k;
+            }
             else
                 KEYS_HELD &= ~(1u << k);
         }
@@ -484,7 +489,7 @@ bool Velmor::button_held(SDL_Joystick* joystick, int button)
     if (joystick != NULL && button < SDL_JoystickNumButtons(joystick) && SDL_JoystickGetButton(joystick, button))
         return true;
     for (int k = 0; k < KEY_BUTTON_COUNT; ++k)
-        if (KEY_BUTTONS[k].button == button && (KEYS_HELD & (1u << k)) != 0)
+        if (KEY_BUTTONS[k].button == button && ((KEYS_HELD | KEYS_TAPPED) & (1u << k)) != 0)
             return true;
     return false;
 }

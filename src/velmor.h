@@ -63,7 +63,8 @@ public:
 
     // The console's buttons. On the console they are joystick 0's buttons;
     // on a desktop held keys stand in for them (arrows, Space or Left Ctrl,
-    // Enter, Escape). pump_buttons drains SDL's event queue once per pass.
+    // Enter, Escape). pump_buttons drains SDL's event queue once per pass;
+    // a key pressed and released within one pass counts as held for it.
     static void pump_buttons();
     static bool button_held(SDL_Joystick* joystick, int button);
     static bool close_requested();
@@ -72,6 +73,7 @@ private:
     Velmor();
 
     static Uint32 KEYS_HELD;
+    static Uint32 KEYS_TAPPED;
     static bool CLOSE_REQUESTED;
 
     static SDL_Surface* SCREEN;

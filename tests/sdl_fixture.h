@@ -21,7 +21,8 @@ protected:
     }
     void TearDown() override { Velmor::velmor_quit(); }
 
-    // The screen pixel at (x, y) as 8-bit red, green and blue.
+public:
+    // The pixel at (x, y) as 8-bit red, green and blue.
     static void rgb_at(SDL_Surface* s, int x, int y, Uint8& r, Uint8& g, Uint8& b)
     {
         Velmor::lock_surface(s);
@@ -30,6 +31,7 @@ protected:
         SDL_GetRGB(p, s->format, &r, &g, &b);
     }
 
+protected:
     SDL_Surface* screen = nullptr;
 };
 

@@ -1,0 +1,578 @@
+#include "engine.h"
+
+#include "bomber.h"
+#include "bulletBomber.h"
+#include "bulletFlak.h"
+#include "helicopter.h"
+#include "parachuter.h"
+
+namespace
+{
+// The console's button numbers.
+const int BUTTON_LEFT = 2;
+const int BUTTON_RIGHT = 6;
+const int BUTTON_START = 8;
+const int BUTTON_SELECT = 9;
+const int BUTTON_B = 13;
+
+// Levels 1 and 2 send the same six helicopters.
+struct HelicopterCue
+{
+    int frame;
+    int x;
+    int y;
+    int speed;
+    int parachuters;
+};
+
+const HelicopterCue HELICOPTER_SCRIPT[] = {
+    { 530, 820, 5, -2, 5 },  { 545, -140, 60, 2, 3 },  { 955, -140, 5, 2, 4 },
+    { 975, 820, 60, -3, 3 }, { 1255, -140, 5, 4, 6 }, { 1290, 820, 60, -2, 5 },
+};
+const int HELICOPTER_CUES = sizeof(HELICOPTER_SCRIPT) / sizeof(HELICOPTER_SCRIPT[0]);
+
+const int BOSS_STAGE_FRAME = 1900;
+
+SDL_Surface* create_surface(int w, int h)
+{
+    return SDL_CreateRGBSurface(0, w, h, Velmor::getScreen_BPP(), 0, 0, 0, 0);
+}
+
+SDL_Color colour(Uint8 r, Uint8 g, Uint8 b)
+{
+    SDL_Color c;
+    c.r = r;
+    c.g = g;
+    c.b = b;
+    c.unused = 0;
+    return c;
+}
+}
+
+Engine::Engine(SDL_Surface* screen_)
+    : tufek()
+{
+    const int W = Velmor::getScreen_WIDTH();
+    const int H = Velmor::getScreen_HEIGHT();
+
+    screen = screen_;
+    viewRect.w = static_cast<Uint16>(W);
+    viewRect.h = static_cast<Uint16>(H);
+    viewRect.x = static_cast<Sint16>(W);
+    viewRect.y = 0;
+    panSpeed = 0;
+    quit = false;
+
+    smallFont = Velmor::load_font("res/font/font1.ttf", 10);
+    textFont = Velmor::load_font("res/font/font2.ttf", 20);
+    bigFont = Velmor::load_font("res/font/font2.ttf", 30);
+
+    wideBack01 = create_surface(3 * W, H);
+    wideBack02 = create_surface(3 * W, H);
+
+    textColor = colour(255, 255, 255);
+    gameOverColor = colour(255, 0, 0);
+
+    back01 = Velmor::load_image("res/gfx/back01.jpg");
+    menu = Velmor::load_image("res/gfx/menu.jpg");
+    back02 = Velmor::load_image("res/gfx/back02.jpg");
+
+    compose_wide_back(wideBack01, back01);
+    compose_wide_back(wideBack02, back02);
+
+    // Overlays for the warning and the game-over text: black and keyed on
+    // black, so only the text drawn on them shows.
+    warningSurface = create_surface(500, 40);
+    gameOverSurface = create_surface(500, 100);
+    warningKey = SDL_MapRGB(warningSurface->format, 0, 0, 0);
+    SDL_FillRect(warningSurface, NULL, warningKey);
+    gameOverKey = SDL_MapRGB(gameOverSurface->format, 0, 0, 0);
+    SDL_FillRect(gameOverSurface, NULL, gameOverKey);
+    SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, warningKey);
+    SDL_SetColorKey(gameOverSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, gameOverKey);
+
+    back02Alpha = 0.0f;
+    level = 1;
+    groundParacCount = 0;
+    gameState = 0;
+    scrollX = 0;
+    warningAlpha = 0;
+    panning = false;
+    bombersSent = false;
+
+    bullets = tufek.get_bullets();
+    bulletCount = tufek.getBulletCount();
+
+    aimX = 0;
+    aimY = 93;
+
+    sirenMusic = Velmor::load_music("res/sfx/siren.mp3");
+    menuMusic = Velmor::load_music("res/sfx/raiden.xm");
+
+    joystick = SDL_JoystickOpen(0);
+    lastShotTime = 0;
+    startHeld = false;
+
+    level1Frame = 0;
+    level2Frame = 0;
+    level3Frame = 0;
+    harmonicAlpha = 2;
+    harmonicWidth = 0;
+    boss1Frame = 0;
+    boss2Frame = 0;
+    sCount = 0;
+}
+
+Engine::~Engine()
+{
+    if (joystick != NULL)
+        SDL_JoystickClose(joystick);
+    SDL_FreeSurface(back01);
+    SDL_FreeSurface(back02);
+    SDL_FreeSurface(wideBack01);
+    SDL_FreeSurface(wideBack02);
+    SDL_FreeSurface(menu);
+    SDL_FreeSurface(warningSurface);
+    SDL_FreeSurface(gameOverSurface);
+    Mix_FreeMusic(sirenMusic);
+    Mix_FreeMusic(menuMusic);
+    TTF_CloseFont(smallFont);
+    TTF_CloseFont(textFont);
+    TTF_CloseFont(bigFont);
+    kill_all_objects();
+}
+
+// Three copies side by side, the outer two mirrored, so that at each seam a
+// picture column meets itself.
+void Engine::compose_wide_back(SDL_Surface* wide, SDL_Surface* picture)
+{
+    const int W = Velmor::getScreen_WIDTH();
+    Velmor::draw_surface(W, 0, picture, wide);
+    Velmor::x_simetri(picture);
+    Velmor::draw_surface(0, 0, picture, wide);
+    Velmor::draw_surface(2 * W, 0, picture, wide);
+}
+
+void Engine::kill_all_objects()
+{
+    for (size_t i = 0; i < airEnemies.size(); ++i)
+        delete airEnemies[i];
+    airEnemies.clear();
+}
+
+void Engine::run()
+{
+    Mix_PlayMusic(menuMusic, -1);
+    while (!quit)
+        frame_pass();
+}
+
+bool Engine::frame_pass()
+{
+    static int fpsFrame = 0;
+    static Uint32 stime = 0;
+    static int temp = 0;
+    static int fps = 0;
+
+    handle_events();
+
+    static const Uint32 blackRGB = SDL_MapRGB(screen->format, 0, 0, 0);
+    SDL_FillRect(screen, &screen->clip_rect, blackRGB);
+
+    const Uint32 now = SDL_GetTicks();
+    temp = static_cast<int>(now - stime);
+    if (temp != 0)
+        fps = (fpsFrame * 1000) / temp;
+    // Over the cap: nothing is drawn this pass; the loop waits busily.
+    if (Velmor::getFPSConstant() < fps)
+        return false;
+    if (fpsFrame > 20)
+    {
+        fpsFrame = 0;
+        stime = SDL_GetTicks();
+    }
+
+    if (gameState == 0)
+        game_menu();
+    else if (gameState == 1)
+        game_main();
+    SDL_Flip(screen);
+    ++fpsFrame;
+    return true;
+}
+
+void Engine::handle_events()
+{
+    SDL_JoystickUpdate();
+    Velmor::pump_buttons();
+    if (Velmor::close_requested())
+        quit = true;
+
+    if (Velmor::button_held(joystick, BUTTON_B) && SDL_GetTicks() - lastShotTime > 200)
+    {
+        lastShotTime = SDL_GetTicks();
+        tufek.fire();
+    }
+
+    if (Velmor::button_held(joystick, BUTTON_LEFT))
+    {
+        aimX -= 5;
+        tufek.tufekMove(aimX, aimY);
+    }
+    else if (Velmor::button_held(joystick, BUTTON_RIGHT))
+    {
+        aimX += 5;
+        tufek.tufekMove(aimX, aimY);
+    }
+
+    // START wins over SELECT while it is held, but acts only on its press:
+    // one press leaves the game for the menu, a new one on the menu quits.
+    if (Velmor::button_held(joystick, BUTTON_START))
+    {
+        if (!startHeld)
+        {
+            startHeld = true;
+            if (gameState == 1)
+            {
+                gameState = 0;
+                Mix_PlayMusic(menuMusic, -1);
+            }
+            else if (gameState == 0)
+            {
+                quit = true;
+            }
+        }
+        return;
+    }
+    startHeld = false;
+
+    if (Velmor::button_held(joystick, BUTTON_SELECT) && gameState == 0)
+    {
+        gameState = 1;
+        scrollX = 0;
+        Mix_FadeOutMusic(5000);
+    }
+}
+
+void Engine::draw_text(TTF_Font* font, const char* text, SDL_Color colour_, int x, int y, SDL_Surface* target)
+{
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour_);
+    if (rendered != NULL)
+        Velmor::draw_surface_once(x, y, rendered, target);
+}
+
+void Engine::game_menu()
+{
+    static const char* const startMsg = "PRESS SELECT TO START GAME!";
+    static const char* const scrollStr =
+        "SKARVO - THE LAST FLAK GUN ON THE HILL   -   CODE, PICTURES, SOUNDS AND TUNE: THE SKARVO TEAM   -   "
+        "GREETINGS TO EVERY HANDHELD HACKER, TRACKER MUSICIAN AND PIXEL PUSHER OUT THERE   -   "
+        "HOLD THE LINE, GUNNER: MIND THE HEAT GAUGE, SHOOT THE CANOPIES, NEVER LET THE BOMBERS THROUGH ...   -   "
+        "GOOD LUCK :)";
+    const int W = Velmor::getScreen_WIDTH();
+
+    Velmor::draw_surface(0, 0, menu, screen);
+    draw_text(textFont, scrollStr, textColor, W - scrollX, 60, screen);
+    draw_text(textFont, startMsg, textColor, W / 2 - 120, 200, screen);
+    scrollX += 2;
+}
+
+void Engine::game_main()
+{
+    Velmor::draw_surface(0, 0, wideBack01, screen, &viewRect);
+    Velmor::set_alpha(wideBack02, static_cast<int>(back02Alpha));
+    Velmor::draw_surface(0, 0, wideBack02, screen, &viewRect);
+
+    manage_levels();
+    manage_objects();
+
+    // The gun keeps its place on the battlefield while the view pans.
+    if (panning)
+        tufek.shiftX(-panSpeed);
+    tufek.draw(screen);
+
+    detect_collusions();
+}
+
+void Engine::title_fade_step(const char* message, int x, int y)
+{
+    if (static_cast<Uint32>(harmonicWidth) > 250)
+        harmonicAlpha = -harmonicAlpha;
+    harmonicWidth += harmonicAlpha;
+    SDL_Surface* rendered = TTF_RenderText_Solid(textFont, message, textColor);
+    if (rendered == NULL)
+        return;
+    Velmor::set_alpha(rendered, harmonicWidth);
+    Velmor::draw_surface_once(x, y, rendered, screen);
+}
+
+void Engine::start_boss_stage()
+{
+    panSpeed = 3;
+    Mix_PlayMusic(sirenMusic, 1);
+    back02Alpha = 0.0f;
+    groundParacCount = count_ground_parac();
+    kill_all_objects();
+}
+
+// One frame of level 1 or 2: titles, helicopters, and from frame 1900 on the
+// boss stage; past lastFrame the next level follows.
+void Engine::level_step(int& frame, int lastFrame, const char* title1, int title1X, const char* title2, int nextLevel)
+{
+    const int f = frame;
+    if (f <= 249)
+    {
+        title_fade_step(title1, title1X, 100);
+    }
+    else if (f == 250)
+    {
+        harmonicAlpha = 2;
+        harmonicWidth = 0;
+    }
+    else if (f <= 499)
+    {
+        title_fade_step(title2, 120, 100);
+    }
+    else
+    {
+        for (int i = 0; i < HELICOPTER_CUES; ++i)
+        {
+            const HelicopterCue& cue = HELICOPTER_SCRIPT[i];
+            if (cue.frame == f)
+                airEnemies.push_back(new Helicopter(cue.x, cue.y, cue.speed, cue.parachuters));
+        }
+    }
+
+    if (frame == BOSS_STAGE_FRAME)
+        start_boss_stage();
+    if (frame >= BOSS_STAGE_FRAME)
+        manage_bosslevels(groundParacCount / 2 + 1);
+    if (frame > lastFrame)
+    {
+        level = nextLevel;
+        back02Alpha = 0.0f;
+        harmonicAlpha = 2;
+        harmonicWidth = 0;
+    }
+    ++frame;
+}
+
+void Engine::manage_levels()
+{
+    static const char* const level1Message1 = "LEVEL 1";
+    static const char* const level1Message2 = "GET READY...!";
+    static const char* const level2Message1 = "LEVEL 2";
+    static const char* const level2Message2 = "LET THE TERROR BEGIN...!";
+    static const char* const level3Message1 = "SORRY, THIS IS PARTY VERSION";
+    static const char* const level3Message2 = "FULL VERSION COMING SOON";
+
+    if (level == 1)
+    {
+        level_step(level1Frame, 4500, level1Message1, 120, level1Message2, 2);
+    }
+    else if (level == 2)
+    {
+        level_step(level2Frame, 2500, level2Message1, 40, level2Message2, 3);
+    }
+    else if (level == 3)
+    {
+        draw_text(textFont, level3Message1, textColor, 100, 100, screen);
+        draw_text(textFont, level3Message2, textColor, 60, 120, screen);
+        if (level3Frame > 5000)
+        {
+            kill_all_objects();
+            restart_levels();
+            return;
+        }
+        ++level3Frame;
+    }
+}
+
+// After the closing messages the game plays again from level 1, just as the
+// first round did; only the gun keeps its state.
+void Engine::restart_levels()
+{
+    const int W = Velmor::getScreen_WIDTH();
+    level = 1;
+    level1Frame = 0;
+    level2Frame = 0;
+    level3Frame = 0;
+    harmonicAlpha = 2;
+    harmonicWidth = 0;
+    boss1Frame = 0;
+    boss2Frame = 0;
+    sCount = 0;
+    warningAlpha = 0;
+    bombersSent = false;
+    panSpeed = 0;
+    panning = false;
+    viewRect.x = static_cast<Sint16>(W);
+    back02Alpha = 0.0f;
+    groundParacCount = 0;
+}
+
+void Engine::send_level1_wave(int waveSize)
+{
+    const int W = Velmor::getScreen_WIDTH();
+    for (int i = 0; i < waveSize; ++i)
+    {
+        const int side = Velmor::random_generator(0, 2);
+        const int a = Velmor::random_generator(80, 200);
+        const int b = Velmor::random_generator(5, 30);
+        const int c = Velmor::random_generator(1, 3);
+        const int d = Velmor::random_generator(40, W - 40);
+        if (side == 1)
+            airEnemies.push_back(new Bomber(a + 368, b, 158, 209, -c, d));
+        else
+            airEnemies.push_back(new Bomber(-48 - a, b, 158, 209, c, d));
+    }
+}
+
+void Engine::manage_bosslevels(int waveSize)
+{
+    static const char* const warningText = " Be Careful ...   They are Coming ! ";
+    static const char* const gameOverText = " Game   Over ";
+    const int W = Velmor::getScreen_WIDTH();
+
+    back02Alpha = back02Alpha + 0.4f;
+    if (back02Alpha > 255.0f)
+        back02Alpha = 255.0f;
+
+    if (back02Alpha == 255.0f)
+    {
+        if (!bombersSent)
+        {
+            draw_text(textFont, warningText, textColor, 0, 0, warningSurface);
+            // A pan speed of 0 means the pan has already run and stopped.
+            if (panSpeed != 0)
+                panning = true;
+            Velmor::set_alpha(warningSurface, warningAlpha);
+            Velmor::draw_surface(5, 100, warningSurface, screen);
+        }
+
+        const int half = panSpeed / 2;
+        const int viewX = viewRect.x;
+        if (sCount > 1 && W - half <= viewX && viewX <= W + half)
+        {
+            panSpeed = 0;
+            viewRect.x = static_cast<Sint16>(W);
+            panning = false;
+            sCount = 0;
+        }
+        else if (0 < viewX && viewX < 2 * W)
+        {
+            viewRect.x = static_cast<Sint16>(viewX + panSpeed);
+        }
+        else
+        {
+            panSpeed = -panSpeed;
+            ++sCount;
+            viewRect.x = static_cast<Sint16>(viewX + panSpeed);
+        }
+    }
+
+    if (level == 1)
+    {
+        if (back02Alpha == 255.0f)
+        {
+            if (boss1Frame == 1100)
+            {
+                bombersSent = true;
+                send_level1_wave(waveSize);
+            }
+            ++boss1Frame;
+            ++warningAlpha;
+        }
+    }
+    else if (level == 2)
+    {
+        if (boss2Frame == 10)
+            airEnemies.push_back(new Bomber(850, 60, 382, 475, -1, 100));
+        ++boss2Frame;
+    }
+
+    if (tufek.is_hit())
+    {
+        gameOverColor = colour(255, 0, 0);
+        draw_text(bigFont, gameOverText, gameOverColor, 0, 0, gameOverSurface);
+        Velmor::draw_surface(90, GAME_OVER_Y, gameOverSurface, screen);
+    }
+}
+
+void Engine::manage_objects()
+{
+    for (size_t i = 0; i < airEnemies.size(); ++i)
+    {
+        airEnemies[i]->move();
+        airEnemies[i]->draw(screen);
+    }
+}
+
+void Engine::detect_collusions()
+{
+    for (int s = 0; s < bulletCount; ++s)
+    {
+        BulletFlak& shell = bullets[s];
+        for (size_t a = 0; a < airEnemies.size(); ++a)
+        {
+            AirEnemy* aircraft = airEnemies[a];
+            // The shell's box is taken once per aircraft: a shell that hits
+            // the aircraft can still hit what it carries in the same frame.
+            SDL_Rect shellRect = shell.getRect();
+
+            SDL_Rect aircraftRect = aircraft->getRect();
+            if (Velmor::check_collision(shellRect, aircraftRect))
+            {
+                shell.hit();
+                aircraft->hit();
+            }
+
+            for (int j = 0; j < aircraft->getParachuterCount(); ++j)
+            {
+                Parachuter& man = aircraft->getParachuters()[j];
+                SDL_Rect manRect = man.get_man_rect();
+                if (Velmor::check_collision(shellRect, manRect))
+                {
+                    shell.hit();
+                    man.man_hit();
+                }
+                SDL_Rect canopyRect = man.get_parachute_rect();
+                if (Velmor::check_collision(shellRect, canopyRect))
+                {
+                    shell.hit();
+                    man.parac_hit();
+                }
+            }
+
+            BulletBomber* bomb = aircraft->getBomberBullet();
+            if (bomb != NULL)
+            {
+                SDL_Rect bombRect = bomb->getRect();
+                if (Velmor::check_collision(shellRect, bombRect))
+                {
+                    shell.hit();
+                    bomb->hit();
+                }
+                // Tested once per shell; a bomb that has hit the gun has an
+                // empty box, so it takes one health point at most.
+                SDL_Rect gunRect = tufek.get_rect();
+                bombRect = bomb->getRect();
+                if (Velmor::check_collision(gunRect, bombRect))
+                {
+                    tufek.hit();
+                    bomb->hit();
+                }
+            }
+        }
+    }
+}
+
+int Engine::count_ground_parac()
+{
+    int count = 0;
+    for (size_t a = 0; a < airEnemies.size(); ++a)
+        for (int j = 0; j < airEnemies[a]->getParachuterCount(); ++j)
+            if (airEnemies[a]->getParachuters()[j].is_ground())
+                ++count;
+    return count;
+}

@@ -1,0 +1,100 @@
+#ifndef ENGINE_H
+#define ENGINE_H
+
+#include <vector>
+
+#include "velmor.h"
+#include "tufek.h"
+#include "air_enemy.h"
+
+class BulletFlak;
+
+// The game's one central object: the frame loop, the buttons, the menu, the
+// game frame, the level script with its boss stages, and everything in play.
+class Engine
+{
+public:
+    explicit Engine(SDL_Surface* screen);
+    ~Engine();
+
+    void run();
+    // One pass of the frame loop; true when it drew a frame.
+    bool frame_pass();
+    void handle_events();
+    void game_menu();
+    void game_main();
+    void manage_levels();
+    void manage_bosslevels(int waveSize);
+    void manage_objects();
+    void detect_collusions();
+    int count_ground_parac();
+    void kill_all_objects();
+
+    SDL_Surface* screen;
+    SDL_Surface* warningSurface;
+    SDL_Surface* gameOverSurface;
+    bool quit;
+    TTF_Font* smallFont;
+    TTF_Font* textFont;
+    TTF_Font* bigFont;
+    SDL_Color textColor;
+    SDL_Color gameOverColor;
+    int level;
+    SDL_Rect viewRect;
+    int panSpeed;
+    int warningAlpha;
+    bool panning;
+    bool bombersSent;
+    float back02Alpha;
+    Uint32 warningKey;
+    Uint32 gameOverKey;
+    SDL_Surface* back01;
+    SDL_Surface* back02;
+    SDL_Surface* wideBack01;
+    SDL_Surface* wideBack02;
+    SDL_Surface* menu;
+    Tufek tufek;
+    std::vector<AirEnemy*> airEnemies;
+    BulletFlak* bullets;
+    int bulletCount;
+    int groundParacCount;
+    Mix_Music* sirenMusic;
+    Mix_Music* menuMusic;
+    int gameState;
+    int scrollX;
+    int aimX;
+    int aimY;
+    SDL_Joystick* joystick;
+    Uint32 lastShotTime;
+
+    // START acts when it goes down, not for as long as it is held.
+    bool startHeld;
+
+    // The level script's and the boss stage's counters. They live here, not
+    // in the functions, so that a new round can start them over.
+    int level1Frame;
+    int level2Frame;
+    int level3Frame;
+    int harmonicAlpha;
+    int harmonicWidth;
+    int boss1Frame;
+    int boss2Frame;
+    int sCount;
+
+    // The row at which the game-over text is shown.
+    static const int GAME_OVER_Y = 100;
+
+private:
+    Engine(const Engine&);
+    Engine& operator=(const Engine&);
+
+    void compose_wide_back(SDL_Surface* wide, SDL_Surface* picture);
+    void title_fade_step(const char* message, int x, int y);
+    void draw_text(TTF_Font* font, const char* text, SDL_Color colour, int x, int y, SDL_Surface* target);
+    void start_boss_stage();
+    void level_step(int& frame, int lastFrame, const char* title1, int title1X, const char* title2, int nextLevel);
+    void send_level1_wave(int waveSize);
+    void restart_levels();
+};
+
+#endif

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets everything up as play.sh does, then runs every test.
+set -euo pipefail
+top=$(cd "$(dirname "$0")" && pwd)
+"$top/tools/setup.sh"
+cd "$top/build"
+ctest -j"$(nproc)" --output-on-failure --timeout 600

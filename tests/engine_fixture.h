@@ -1,0 +1,47 @@
+// An engine built headless, as main builds it, with helpers to drive it.
+#ifndef ENGINE_FIXTURE_H
+#define ENGINE_FIXTURE_H
+
+#include <memory>
+
+#include "engine.h"
+#include "sdl_fixture.h"
+
+class EngineTest : public SdlTest
+{
+protected:
+    void SetUp() override
+    {
+        SdlTest::SetUp();
+        engine.reset(new Engine(screen));
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        SdlTest::TearDown();
+    }
+
+    static void key(SDLKey sym, bool down)
+    {
+        SDL_Event e;
+        SDL_memset(&e, 0, sizeof e);
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = sym;
+        ASSERT_EQ(SDL_PushEvent(&e), 0);
+    }
+
+    // Game frames as the loop draws them, screen cleared first.
+    void game_frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            SDL_FillRect(screen, nullptr, 0);
+            engine->game_main();
+        }
+    }
+
+    std::unique_ptr<Engine> engine;
+};
+
+#endif

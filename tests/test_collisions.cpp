@@ -1,0 +1,198 @@
+// The collision pass, through the real engine: shells against aircraft,
+// parachuters and bombs, and bombs against the gun.
+#include "engine_fixture.h"
+#include "bomber.h"
+#include "bulletBomber.h"
+#include "bulletFlak.h"
+#include "helicopter.h"
+
+namespace
+{
+bool empty(const SDL_Rect& r)
+{
+    return r.x == 0 && r.y == 0 && r.w == 0 && r.h == 0;
+}
+}
+
+class CollisionTest : public EngineTest
+{
+protected:
+    // A shell whose head stands on (x, y), flying straight up.
+    BulletFlak& shell_at(int index, int x, int y)
+    {
+        BulletFlak& s = engine->bullets[index];
+        s.setfBullet(x, y, 0.0f);
+        s.move();
+        return s;
+    }
+
+    // A helicopter that hangs still at (100, 50): no drop point lies there.
+    Helicopter* still_helicopter(int y = 50, int parachuters = 1)
+    {
+        Helicopter* h = new Helicopter(100, y, 0, parachuters);
+        engine->airEnemies.push_back(h);
+        h->move();
+        return h;
+    }
+
+    // A bomb in flight whose box is at (x + 12, y + 14).
+    BulletBomber* bomb_at(int x, int y)
+    {
+        Bomber* b = new Bomber(-400, 0, 158, 209, 0, 1000);
+        engine->airEnemies.push_back(b);
+        BulletBomber* bomb = b->getBomberBullet();
+        bomb->setbBullet(x, y, 3.1415f);
+        bomb->move();
+        return bomb;
+    }
+};
+
+TEST_F(CollisionTest, FourHitsBringAHelicopterDown)
+{
+    Helicopter* h = still_helicopter(50, 0);
+    for (int i = 0; i < 4; ++i)
+    {
+        ASSERT_FALSE(empty(h->getRect())) << "hit " << i;
+        BulletFlak& s = shell_at(i, 110, 60);
+        engine->detect_collusions();
+        EXPECT_TRUE(empty(s.getRect())); // the shell bursts
+    }
+    EXPECT_TRUE(empty(h->getRect()));
+    // A destroyed helicopter is not hit again.
+    BulletFlak& s = shell_at(4, 110, 60);
+    engine->detect_collusions();
+    EXPECT_FALSE(empty(s.getRect()));
+}
+
+TEST_F(CollisionTest, OneShellHitsAHelicopterAndItsParachuterAlike)
+{
+    Helicopter* h = still_helicopter();
+    h->jump(0); // the man starts at the helicopter's corner, parachute closed
+    Parachuter& man = h->getParachuters()[0];
+    ASSERT_FALSE(empty(man.get_man_rect()));
+    BulletFlak& s = shell_at(0, 101, 51);
+    engine->detect_collusions();
+    EXPECT_TRUE(empty(s.getRect()));
+    EXPECT_TRUE(empty(man.get_man_rect())); // shot
+    // The helicopter took one hit of four: three more bring it down.
+    for (int i = 1; i <= 3; ++i)
+    {
+        EXPECT_FALSE(empty(h->getRect()));
+        shell_at(i, 110, 60);
+        engine->detect_collusions();
+    }
+    EXPECT_TRUE(empty(h->getRect()));
+}
+
+TEST_F(CollisionTest, ShootingTheCanopySendsTheManDown)
+{
+    // High above the screen, so the man opens his parachute well clear of it.
+    Helicopter* h = still_helicopter(-100);
+    h->jump(0);
+    Parachuter& man = h->getParachuters()[0];
+    for (int i = 0; i < 400 && !man.is_open(); ++i)
+        h->draw(screen);
+    ASSERT_TRUE(man.is_open());
+    const SDL_Rect canopy = man.get_parachute_rect();
+    ASSERT_EQ(canopy.h, 10);
+    BulletFlak& s = shell_at(0, canopy.x + 1, canopy.y + 1);
+    engine->detect_collusions();
+    EXPECT_TRUE(empty(s.getRect()));
+    EXPECT_TRUE(empty(man.get_parachute_rect()));
+    EXPECT_FALSE(empty(man.get_man_rect())); // the man lives on, falling
+    const int y0 = man.get_man_rect().y;
+    h->draw(screen);
+    EXPECT_EQ(man.get_man_rect().y, y0 + 2);
+}
+
+TEST_F(CollisionTest, BombCostsTheGunOneHealthPoint)
+{
+    BulletBomber* bomb = bomb_at(140, 190);
+    ASSERT_FALSE(empty(bomb->getRect()));
+    for (int i = 0; i < 3; ++i)
+        engine->detect_collusions(); // the bursting bomb hits nothing more
+    EXPECT_TRUE(empty(bomb->getRect()));
+    EXPECT_FALSE(engine->tufek.is_hit());
+    engine->tufek.hit();
+    EXPECT_FALSE(engine->tufek.is_hit()); // 3 - 1 - 1
+    engine->tufek.hit();
+    EXPECT_TRUE(engine->tufek.is_hit());
+}
+
+TEST_F(CollisionTest, ShellZeroSparesTheGunAndAnyOtherShellDoesNot)
+{
+    for (int k : { 0, 5 })
+    {
+        SCOPED_TRACE(k);
+        engine.reset(new Engine(screen)); // a gun at full health
+        BulletBomber* bomb = bomb_at(140, 190); // box (152, 204, 8, 8) on the gun's top edge
+        BulletFlak& s = shell_at(k, 153, 205);
+        engine->tufek.hit();
+        engine->tufek.hit();
+        ASSERT_FALSE(engine->tufek.is_hit());
+        engine->detect_collusions();
+        EXPECT_TRUE(empty(bomb->getRect()));
+        if (k == 0)
+        {
+            EXPECT_FALSE(engine->tufek.is_hit());
+            EXPECT_TRUE(empty(s.getRect()));
+        }
+        else
+        {
+            EXPECT_TRUE(engine->tufek.is_hit());
+            EXPECT_FALSE(empty(s.getRect())); // the bomb was gone before shell 5 came
+        }
+    }
+}
+
+TEST_F(CollisionTest, NothingIsTestedWithoutAircraft)
+{
+    BulletFlak& s = shell_at(0, 150, 215);
+    engine->detect_collusions();
+    EXPECT_FALSE(empty(s.getRect()));
+    EXPECT_EQ(engine->count_ground_parac(), 0);
+}
+
+TEST_F(CollisionTest, GameOverAfterThreeBombs)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        bomb_at(140, 190);
+        engine->detect_collusions();
+    }
+    EXPECT_TRUE(engine->tufek.is_hit());
+    // The boss stage shows it in red.
+    engine->level = 2;
+    SDL_FillRect(screen, nullptr, 0);
+    engine->manage_bosslevels(1);
+    int red = 0;
+    for (int y = Engine::GAME_OVER_Y; y < Engine::GAME_OVER_Y + 40; ++y)
+        for (int x = 90; x < 320; ++x)
+        {
+            Uint8 r, g, b;
+            rgb_at(screen, x, y, r, g, b);
+            red += (r > 200 && g < 40 && b < 40) ? 1 : 0;
+        }
+    EXPECT_GT(red, 100);
+}
+
+TEST_F(CollisionTest, LandedMenAreCountedAcrossAllHelicopters)
+{
+    for (int hy : { -60, -20 })
+    {
+        Helicopter* h = still_helicopter(hy, 2);
+        h->jump(0);
+        h->jump(1);
+    }
+    for (int i = 0; i < 600; ++i)
+        engine->manage_objects();
+    EXPECT_EQ(engine->count_ground_parac(), 4);
+    // A landed man still counts after he is shot, and after his helicopter went down.
+    Helicopter* first = static_cast<Helicopter*>(engine->airEnemies[0]);
+    first->getParachuters()[0].man_hit();
+    for (int i = 0; i < 4; ++i)
+        first->hit();
+    for (int i = 0; i < 100; ++i)
+        engine->manage_objects();
+    EXPECT_EQ(engine->count_ground_parac(), 4);
+}

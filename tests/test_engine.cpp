@@ -1,0 +1,260 @@
+// The engine's start-up state, its frame loop and its buttons.
+#include <vector>
+
+#include "engine_fixture.h"
+#include "bulletFlak.h"
+
+namespace
+{
+Uint32 pixel(SDL_Surface* s, int x, int y)
+{
+    Velmor::lock_surface(s);
+    Uint32 p = Velmor::getpixel(s, x, y);
+    Velmor::unlock_surface(s);
+    return p;
+}
+
+int shells_in_play(Engine& e)
+{
+    int n = 0;
+    for (int i = 0; i < e.bulletCount; ++i)
+        n += e.bullets[i].is_set() ? 1 : 0;
+    return n;
+}
+}
+
+TEST_F(EngineTest, StartsOnTheMenuWithItsSettings)
+{
+    EXPECT_EQ(engine->gameState, 0);
+    EXPECT_EQ(engine->level, 1);
+    EXPECT_FALSE(engine->quit);
+    EXPECT_EQ(engine->viewRect.x, 320);
+    EXPECT_EQ(engine->viewRect.w, 320);
+    EXPECT_EQ(engine->viewRect.h, 240);
+    EXPECT_EQ(engine->aimX, 0);
+    EXPECT_EQ(engine->aimY, 93);
+    EXPECT_EQ(engine->lastShotTime, 0u);
+    EXPECT_EQ(engine->bulletCount, 20);
+    EXPECT_EQ(engine->bullets, engine->tufek.get_bullets());
+    EXPECT_EQ(engine->back02Alpha, 0.0f);
+    EXPECT_TRUE(engine->airEnemies.empty());
+}
+
+TEST_F(EngineTest, WideBackgroundsMirrorTheirOuterThirds)
+{
+    SDL_Surface* fresh = Velmor::load_image("res/gfx/back01.jpg");
+    SDL_Surface* wide = engine->wideBack01;
+    ASSERT_EQ(wide->w, 960);
+    Velmor::lock_surface(wide);
+    for (int y = 0; y < 240; y += 7)
+        for (int x = 0; x < 320; ++x)
+        {
+            const Uint32 p = Velmor::getpixel(fresh, x, y);
+            ASSERT_EQ(Velmor::getpixel(wide, 320 + x, y), p) << x << "," << y; // as loaded
+            ASSERT_EQ(Velmor::getpixel(wide, 319 - x, y), p);                 // mirrored to the left
+            ASSERT_EQ(Velmor::getpixel(wide, 959 - x, y), p);                 // and to the right
+            // back01 itself stays mirrored.
+            ASSERT_EQ(Velmor::getpixel(engine->back01, 319 - x, y), p);
+        }
+    Velmor::unlock_surface(wide);
+    SDL_FreeSurface(fresh);
+
+    // At each seam a column meets itself.
+    for (SDL_Surface* w : { engine->wideBack01, engine->wideBack02 })
+        for (int y = 0; y < 240; ++y)
+        {
+            ASSERT_EQ(pixel(w, 319, y), pixel(w, 320, y));
+            ASSERT_EQ(pixel(w, 639, y), pixel(w, 640, y));
+        }
+}
+
+TEST_F(EngineTest, OverlaysAreEmptyAndKeyedOnTheirFill)
+{
+    for (auto [s, k] : { std::pair(engine->warningSurface, engine->warningKey),
+                         std::pair(engine->gameOverSurface, engine->gameOverKey) })
+    {
+        EXPECT_EQ(s->format->colorkey, k);
+        EXPECT_TRUE(s->flags & SDL_SRCCOLORKEY);
+        EXPECT_EQ(k, SDL_MapRGB(s->format, 0, 0, 0));
+        for (int y = 0; y < s->h; y += 9)
+            for (int x = 0; x < s->w; x += 9)
+                ASSERT_EQ(pixel(s, x, y), k);
+    }
+    EXPECT_EQ(engine->warningSurface->w, 500);
+    EXPECT_EQ(engine->warningSurface->h, 40);
+    EXPECT_EQ(engine->gameOverSurface->h, 100);
+}
+
+TEST_F(EngineTest, FirstGameFrameShowsTheBattlefieldAsLoaded)
+{
+    SDL_Surface* fresh = Velmor::load_image("res/gfx/back01.jpg");
+    engine->gameState = 1;
+    game_frames(1);
+    // The sky above the title and left of the life icons is the picture itself.
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(pixel(screen, x, y), Velmor::getpixel(fresh, x, y)) << x << "," << y;
+    SDL_FreeSurface(fresh);
+}
+
+TEST_F(EngineTest, FrameCapSkipsPassesThatCountNothing)
+{
+    // The first pass always draws; passes over 60 frames a second draw nothing
+    // and leave every counter alone, so the loop waits busily.
+    ASSERT_TRUE(engine->frame_pass());
+    EXPECT_EQ(engine->scrollX, 2);
+    int skipped = 0;
+    for (int i = 0; i < 200000 && skipped < 50; ++i)
+    {
+        const int before = engine->scrollX;
+        if (engine->frame_pass())
+            ASSERT_EQ(engine->scrollX, before + 2);
+        else
+        {
+            ASSERT_EQ(engine->scrollX, before);
+            ++skipped;
+        }
+    }
+    EXPECT_EQ(skipped, 50);
+}
+
+TEST_F(EngineTest, StartActsOnItsPress)
+{
+    engine->gameState = 1;
+    key(SDLK_ESCAPE, true);
+    engine->handle_events();
+    EXPECT_EQ(engine->gameState, 0);
+    // Held on: the menu stays, the game does not quit.
+    for (int i = 0; i < 5; ++i)
+        engine->handle_events();
+    EXPECT_FALSE(engine->quit);
+    key(SDLK_ESCAPE, false);
+    engine->handle_events();
+    EXPECT_FALSE(engine->quit);
+    // A new press on the menu quits.
+    key(SDLK_ESCAPE, true);
+    key(SDLK_ESCAPE, false); // a quick tap still counts
+    engine->handle_events();
+    EXPECT_TRUE(engine->quit);
+}
+
+TEST_F(EngineTest, SelectStartsTheGameOnlyFromTheMenuAndStartWins)
+{
+    engine->scrollX = 40;
+    key(SDLK_RETURN, true);
+    key(SDLK_ESCAPE, true);
+    engine->handle_events();
+    EXPECT_EQ(engine->gameState, 0); // START over SELECT
+    EXPECT_TRUE(engine->quit);
+
+    engine->quit = false;
+    key(SDLK_ESCAPE, false);
+    engine->handle_events(); // SELECT still held, START released
+    EXPECT_EQ(engine->gameState, 1);
+    EXPECT_EQ(engine->scrollX, 0);
+
+    key(SDLK_RETURN, false);
+    key(SDLK_KP_ENTER, true);
+    engine->handle_events(); // SELECT in the game does nothing
+    EXPECT_EQ(engine->gameState, 1);
+}
+
+TEST_F(EngineTest, ClosingTheWindowQuits)
+{
+    engine->gameState = 1;
+    SDL_Event e;
+    SDL_memset(&e, 0, sizeof e);
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    engine->handle_events();
+    EXPECT_TRUE(engine->quit);
+}
+
+TEST_F(EngineTest, LeftAndRightMoveTheAimEveryPass)
+{
+    key(SDLK_LEFT, true);
+    for (int i = 0; i < 4; ++i)
+        engine->handle_events();
+    EXPECT_EQ(engine->aimX, -20);
+    const float left = engine->tufek.getDegree();
+    EXPECT_GT(left, 4.71f); // leaning left of straight up
+    key(SDLK_RIGHT, true);
+    engine->handle_events(); // LEFT wins while both are held
+    EXPECT_EQ(engine->aimX, -25);
+    key(SDLK_LEFT, false);
+    for (int i = 0; i < 40; ++i)
+        engine->handle_events();
+    EXPECT_EQ(engine->aimX, 175);
+    EXPECT_GT(engine->tufek.getDegree(), 0.0f);
+    EXPECT_LT(engine->tufek.getDegree(), 1.6f); // now leaning right
+}
+
+TEST_F(EngineTest, FireButtonShootsAtMostEvery200ms)
+{
+    while (SDL_GetTicks() <= 210)
+        SDL_Delay(5);
+    key(SDLK_SPACE, true);
+    std::vector<Uint32> shots;
+    const Uint32 from = SDL_GetTicks();
+    while (SDL_GetTicks() - from < 700)
+    {
+        const int before = shells_in_play(*engine);
+        engine->handle_events();
+        if (shells_in_play(*engine) > before)
+            shots.push_back(engine->lastShotTime);
+    }
+    ASSERT_GE(shots.size(), 2u); // at once, then every ~200 ms
+    ASSERT_LE(shots.size(), 4u);
+    for (size_t i = 1; i < shots.size(); ++i)
+        EXPECT_GT(shots[i] - shots[i - 1], 200u);
+    key(SDLK_SPACE, false);
+    engine->handle_events();
+    const int after = shells_in_play(*engine);
+    SDL_Delay(250);
+    engine->handle_events();
+    EXPECT_EQ(shells_in_play(*engine), after);
+}
+
+TEST_F(EngineTest, CreditsLineEntersFromTheRight)
+{
+    // Rows of the credits line, compared with the bare menu picture.
+    auto text_columns = [&](int scroll) {
+        SDL_FillRect(screen, nullptr, 0);
+        engine->scrollX = scroll;
+        engine->game_menu();
+        std::vector<int> columns;
+        for (int x = 0; x < 320; ++x)
+            for (int y = 60; y < 85; ++y)
+                if (pixel(screen, x, y) != pixel(engine->menu, x, y))
+                {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    };
+    EXPECT_TRUE(text_columns(0).empty());
+    std::vector<int> at100 = text_columns(100);
+    ASSERT_FALSE(at100.empty());
+    EXPECT_GE(at100.front(), 220);
+    EXPECT_LE(at100.front(), 230);
+    EXPECT_EQ(engine->scrollX, 102);
+    // Far past the left edge the line is gone, and it comes back after 32768
+    // menu frames, when the blit's 16-bit x wraps round.
+    EXPECT_TRUE(text_columns(320 + 4000).empty());
+    EXPECT_EQ(text_columns(65536 + 100), at100);
+}
+
+TEST_F(EngineTest, MenuShowsItsPictureAndPrompt)
+{
+    engine->game_menu();
+    int prompt = 0;
+    for (int y = 200; y < 225; ++y)
+        for (int x = 40; x < 280; ++x)
+        {
+            Uint8 r, g, b;
+            SDL_GetRGB(pixel(screen, x, y), screen->format, &r, &g, &b);
+            prompt += (r == 255 && g == 255 && b == 255) ? 1 : 0;
+        }
+    EXPECT_GT(prompt, 200);
+    EXPECT_EQ(pixel(screen, 5, 5), pixel(engine->menu, 5, 5));
+}

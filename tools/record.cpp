@@ -1,0 +1,218 @@
+// Plays the real engine headless with scripted buttons and writes PNG
+// screenshots at the frames it is asked for.
+//
+//   skarvo_record OUTDIR                      the README's screenshots
+//   skarvo_record OUTDIR EVENT...             your own script, where EVENT is
+//       hold:FROM-TO:BUTTON    BUTTON (left, right, fire, select, start) held
+//                              from drawn frame FROM to frame TO
+//       shot:FRAME:NAME        OUTDIR/NAME.png after drawn frame FRAME
+//       gameover:NAME          OUTDIR/NAME.png 30 frames after the gun is gone
+//
+// Frames are counted as the frame loop draws them (menu and game alike), in
+// real time at the game's own 60 frames a second.
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "velmor.h"
+
+namespace
+{
+struct Hold
+{
+    int from, to;
+    SDLKey key;
+};
+
+struct Shot
+{
+    int frame;
+    std::string name;
+};
+
+const std::map<std::string, SDLKey> BUTTON_KEYS = {
+    { "left", SDLK_LEFT }, { "right", SDLK_RIGHT }, { "fire", SDLK_SPACE },
+    { "select", SDLK_RETURN }, { "start", SDLK_ESCAPE },
+};
+
+void put_be32(std::vector<unsigned char>& out, uint32_t v)
+{
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back(static_cast<unsigned char>(v >> s));
+}
+
+void chunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data)
+{
+    put_be32(png, static_cast<uint32_t>(data.size()));
+    std::vector<unsigned char> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    png.insert(png.end(), body.begin(), body.end());
+    put_be32(png, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
+
+bool save_png(SDL_Surface* s, const std::string& path)
+{
+    std::vector<unsigned char> raw;
+    Velmor::lock_surface(s);
+    for (int y = 0; y < s->h; ++y)
+    {
+        raw.push_back(0);
+        for (int x = 0; x < s->w; ++x)
+        {
+            Uint8 r, g, b;
+            SDL_GetRGB(Velmor::getpixel(s, x, y), s->format, &r, &g, &b);
+            raw.push_back(r);
+            raw.push_back(g);
+            raw.push_back(b);
+        }
+    }
+    Velmor::unlock_surface(s);
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<unsigned char> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
+        return false;
+    packed.resize(packedSize);
+
+    std::vector<unsigned char> png = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
+    std::vector<unsigned char> header;
+    put_be32(header, static_cast<uint32_t>(s->w));
+    put_be32(header, static_cast<uint32_t>(s->h));
+    header.insert(header.end(), { 8, 2, 0, 0, 0 }); // 8-bit RGB
+    chunk(png, "IHDR", header);
+    chunk(png, "IDAT", packed);
+    chunk(png, "IEND", {});
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = fwrite(png.data(), 1, png.size(), f) == png.size();
+    return fclose(f) == 0 && ok;
+}
+
+void push_key(SDLKey sym, bool down)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+}
+
+bool parse(int argc, char** argv, std::vector<Hold>& holds, std::vector<Shot>& shots, std::string& gameOver)
+{
+    for (int i = 2; i < argc; ++i)
+    {
+        std::string arg = argv[i];
+        char name[128] = { 0 };
+        int a = 0, b = 0;
+        if (sscanf(arg.c_str(), "hold:%d-%d:%127s", &a, &b, name) == 3 && BUTTON_KEYS.count(name))
+            holds.push_back(Hold{ a, b, BUTTON_KEYS.at(name) });
+        else if (sscanf(arg.c_str(), "shot:%d:%127s", &a, name) == 2)
+            shots.push_back(Shot{ a, name });
+        else if (sscanf(arg.c_str(), "gameover:%127s", name) == 1)
+            gameOver = name;
+        else
+        {
+            fprintf(stderr, "skarvo_record: cannot read '%s'\n", arg.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The README's pictures: the menu, a battle with helicopters and men under
+// their canopies, the boss stage's warning over the pan, the bomber wave, and
+// the end of the gun.
+void default_script(std::vector<Hold>& holds, std::vector<Shot>& shots, std::string& gameOver)
+{
+    shots.push_back(Shot{ 40, "menu" });
+    holds.push_back(Hold{ 60, 61, SDLK_RETURN });  // game frame 0 is drawn frame 62
+    holds.push_back(Hold{ 62, 110, SDLK_RIGHT });  // swing the barrel to the right
+    holds.push_back(Hold{ 700, 760, SDLK_SPACE }); // a few shots at the first helicopter
+    holds.push_back(Hold{ 1000, 1060, SDLK_LEFT });
+    holds.push_back(Hold{ 1100, 1130, SDLK_SPACE });
+    shots.push_back(Shot{ 1125, "battle" });
+    shots.push_back(Shot{ 62 + 2700, "warning" });
+    shots.push_back(Shot{ 62 + 3700, "bombers" });
+    gameOver = "gameover";
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        fprintf(stderr, "usage: skarvo_record OUTDIR [hold:FROM-TO:BUTTON | shot:FRAME:NAME | gameover:NAME]...\n");
+        return 2;
+    }
+    const std::string outDir = argv[1];
+    std::vector<Hold> holds;
+    std::vector<Shot> shots;
+    std::string gameOver;
+    if (!parse(argc, argv, holds, shots, gameOver))
+        return 2;
+    if (argc == 2)
+        default_script(holds, shots, gameOver);
+
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
+        return 1;
+
+    int status = 0;
+    {
+        Engine engine(Velmor::getScreen());
+        size_t shotsLeft = shots.size() + (gameOver.empty() ? 0 : 1);
+        int drawn = 0;
+        int gameOverAt = -1;
+        int keysFor = -1;
+        while (shotsLeft > 0 && drawn < 20000)
+        {
+            // Keys go down and up once, before the pass that draws their frame.
+            if (keysFor != drawn)
+            {
+                keysFor = drawn;
+                for (const Hold& h : holds)
+                {
+                    if (drawn == h.from)
+                        push_key(h.key, true);
+                    if (drawn == h.to + 1)
+                        push_key(h.key, false);
+                }
+            }
+            if (!engine.frame_pass())
+                continue;
+            for (const Shot& s : shots)
+                if (s.frame == drawn)
+                {
+                    if (!save_png(engine.screen, outDir + "/" + s.name + ".png"))
+                        status = 1;
+                    --shotsLeft;
+                }
+            if (!gameOver.empty() && gameOverAt < 0 && engine.tufek.is_hit())
+                gameOverAt = drawn + 30;
+            if (drawn == gameOverAt)
+            {
+                if (!save_png(engine.screen, outDir + "/" + gameOver + ".png"))
+                    status = 1;
+                --shotsLeft;
+            }
+            ++drawn;
+            if (engine.quit)
+                break;
+        }
+        if (shotsLeft > 0)
+        {
+            fprintf(stderr, "skarvo_record: %zu screenshot(s) not reached\n", shotsLeft);
+            status = 1;
+        }
+    }
+    Velmor::velmor_quit();
+    return status;
+}
