@@ -58,9 +58,10 @@ TEST_F(HelicopterTest, FromTheRightItFliesLeftMirroredAndDropsEveryMan)
         h.move();
         ++steps;
         EXPECT_EQ(h.x, 820 - 2 * steps);
-        if (steps == 250 || steps == 300)
+        if (steps == 250 || steps == 265)
         {
-            // Still beyond the right edge at x = 320; well in sight at 220.
+            // Still beyond the right edge at x = 320; in sight at 290, where
+            // nobody has jumped yet.
             const int shown = h.rotor_step % 3;
             clear(screen);
             h.draw(screen);
@@ -69,7 +70,7 @@ TEST_F(HelicopterTest, FromTheRightItFliesLeftMirroredAndDropsEveryMan)
             else
             {
                 EXPECT_GT(painted(screen, black(screen)), 0);
-                EXPECT_EQ(mismatches(screen, h.frames[shown], 220, 5, black(screen)), 0);
+                EXPECT_EQ(mismatches(screen, h.frames[shown], 290, 5, black(screen)), 0);
             }
         }
     }

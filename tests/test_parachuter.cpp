@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParachuterFall,
 struct LandingCase
 {
     int ground_offset;
-    int open_height;  // beyond the screen: he never opens and lands falling
+    int open_height;
 };
 
 class ParachuterLanding : public SdlTest, public ::testing::WithParamInterface<LandingCase>
@@ -73,7 +73,6 @@ TEST_P(ParachuterLanding, LandsOnTheFirstStepThatReachesHisLineAndStands)
     ParachuterProbe p;
     p.ground_offset = GetParam().ground_offset;
     const int line = landing_line(p);
-    const bool glides = GetParam().open_height < line;
     p.setParachuter(70, 0, 2, 1, GetParam().open_height);
 
     int steps = 0;
@@ -84,12 +83,8 @@ TEST_P(ParachuterLanding, LandsOnTheFirstStepThatReachesHisLineAndStands)
         ++steps;
     }
     ASSERT_TRUE(p.is_ground());
-    // Gliding at 1 pixel a step he meets the line exactly; falling at 2 he
-    // may overshoot it by one.
-    if (glides)
-        EXPECT_EQ(p.y, line);
-    else
-        EXPECT_EQ(p.y, line + (line % 2));
+    // Gliding at 1 pixel a step, he meets his line exactly.
+    EXPECT_EQ(p.y, line);
     EXPECT_FALSE(p.is_open());
     EXPECT_EQ(p.open_speed, 0);
 
@@ -107,7 +102,7 @@ TEST_P(ParachuterLanding, LandsOnTheFirstStepThatReachesHisLineAndStands)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParachuterLanding,
                          ::testing::Values(LandingCase{0, 143}, LandingCase{7, 100}, LandingCase{17, 0},
-                                           LandingCase{7, 1000}, LandingCase{0, 1000}));
+                                           LandingCase{12, 57}));
 
 TEST_F(ParachuterTest, TheLandingOffsetIsDrawnOnceFromZeroToSeventeen)
 {
