@@ -1,0 +1,5 @@
+# The data generator's own test: two runs give the same bytes.
+add_test(NAME resgen.SameBytesOnEveryRun
+         COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/resgen/check_same_twice.py
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(resgen.SameBytesOnEveryRun PROPERTIES TIMEOUT 300)
