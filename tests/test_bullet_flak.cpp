@@ -1,5 +1,5 @@
 // The flak shell: its flight, its after-images, its colour ramp and its burst.
-#include <cstdlib>
+#include <string>
 
 #include "sdl_fixture.h"
 #include "bulletFlak.h"
@@ -124,6 +124,8 @@ TEST_F(FlakTest, SeventyDegreesRightUntilItLeavesTheScreen)
 // point is a shell standing there.
 struct Edge { int x, y; bool flying; };
 
+void PrintTo(const Edge& e, std::ostream* os) { *os << "(" << e.x << ", " << e.y << ")"; }
+
 class FlakEdgeTest : public FlakTest, public ::testing::WithParamInterface<Edge> {};
 
 TEST_P(FlakEdgeTest, RetiredBeyondTheLeftRightAndTopLimits)
@@ -141,7 +143,14 @@ INSTANTIATE_TEST_SUITE_P(Limits, FlakEdgeTest, ::testing::Values(
     Edge{-2, 100, true}, Edge{-3, 100, false},
     Edge{320, 100, true}, Edge{321, 100, false},
     Edge{100, -6, true}, Edge{100, -7, false},
-    Edge{100, 400, true}));
+    Edge{100, 400, true}),
+    [](const ::testing::TestParamInfo<Edge>& i) {
+        std::string n = "x" + std::to_string(i.param.x) + "_y" + std::to_string(i.param.y);
+        for (std::string::size_type k = 0; k < n.size(); k++)
+            if (n[k] == '-')
+                n[k] = 'm';
+        return n;
+    });
 
 TEST_F(FlakTest, ColourRampRunsYellowToRedAndRestartsOnRelaunch)
 {

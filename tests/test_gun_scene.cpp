@@ -77,6 +77,8 @@ TEST_F(GunScene, AtRest)
 // run further along the colour ramp than the younger ones.
 struct Swing { const char* name; int aim_x; };
 
+void PrintTo(const Swing& s, std::ostream* os) { *os << s.name; }
+
 class GunSwing : public GunScene, public ::testing::WithParamInterface<Swing> {};
 
 TEST_P(GunSwing, ShellsInFlight)
@@ -117,7 +119,8 @@ TEST_P(GunSwing, ShellsInFlight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stills, GunSwing, ::testing::Values(
-    Swing{"gun_swing_right", 300}, Swing{"gun_swing_left", 10}));
+    Swing{"gun_swing_right", 300}, Swing{"gun_swing_left", 10}),
+    [](const ::testing::TestParamInfo<Swing>& i) { return std::string(i.param.name); });
 
 TEST_F(GunScene, OverheatedWithShellsBursting)
 {

@@ -1,5 +1,7 @@
 // The gun: aiming, firing from the pool, heat and locking, the heat bar, the
 // life icons, the destruction burst and shifting while the view pans.
+#include <string>
+
 #include "sdl_fixture.h"
 #include "tufek.h"
 
@@ -123,6 +125,8 @@ TEST_F(TufekTest, StartsUprightOnItsBaseAimedAtTheCentre)
 
 struct Aim { int x, y; float angle; float tol; int aim_x; int tip_x, tip_y; };
 
+void PrintTo(const Aim& a, std::ostream* os) { *os << "(" << a.x << ", " << a.y << ")"; }
+
 class TufekAimTest : public TufekTest, public ::testing::WithParamInterface<Aim> {};
 
 TEST_P(TufekAimTest, BarrelAngleAndTheTipTheNextShellLeavesFrom)
@@ -157,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(Table, TufekAimTest, ::testing::Values(
     Aim{168, 219, 1.2216945f, 0, 168, 186, 209},
     Aim{148, 219, 5.0613055f, 0, 148, 129, 209},
     Aim{258, 120, 0.78535f, 1e-4f, 258, 179, 198},
-    Aim{158, 400, 0.0f, 0, 158, 158, 190}));
+    Aim{158, 400, 0.0f, 0, 158, 158, 190}),
+    [](const ::testing::TestParamInfo<Aim>& i) {
+        return (i.param.x < 0 ? "at_minus" + std::to_string(-i.param.x) : "at_" + std::to_string(i.param.x)) + "_" + std::to_string(i.param.y);
+    });
 
 TEST_F(TufekTest, AimBelowThePivotMovesOnlyTheCross)
 {
@@ -240,6 +247,8 @@ TEST_F(TufekTest, OverheatLocksAfter25ShotsAndCoolsForSevenSteps)
 
 struct Bar { int heat; int r, g; int width; };
 
+void PrintTo(const Bar& b, std::ostream* os) { *os << b.heat << " units"; }
+
 class TufekBarTest : public TufekTest, public ::testing::WithParamInterface<Bar> {};
 
 TEST_P(TufekBarTest, HeatBarWidthAndColour)
@@ -282,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TufekBarTest, ::testing::Values(
     Bar{0, 175, 200, 0},
     Bar{1, 178, 194, 3},
     Bar{25, 250, 50, 75},
-    Bar{40, 39, 216, 120}));
+    Bar{40, 39, 216, 120}),
+    [](const ::testing::TestParamInfo<Bar>& i) { return "heat_" + std::to_string(i.param.heat); });
 
 TEST_F(TufekTest, LifeIconsThenTheThirdHitDestroysWithASound)
 {
