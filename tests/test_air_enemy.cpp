@@ -16,6 +16,11 @@ struct Kind
     int extra_sounds;  // started by the kind when it is placed
 };
 
+void PrintTo(const Kind& k, std::ostream* os)
+{
+    *os << k.name;
+}
+
 const Kind KINDS[] = {
     {"Helicopter", "res/gfx/helicopter0.png", 4, 1},
     {"Bomber", "res/gfx/bomber.png", 3, 0},

@@ -91,6 +91,11 @@ struct AimCase
     float angle;
 };
 
+void PrintTo(const AimCase& c, std::ostream* os)
+{
+    *os << "(" << c.x << ", " << c.y << ") at (" << c.target_x << ", " << c.target_y << ")";
+}
+
 class BomberAim : public SdlTest, public ::testing::WithParamInterface<AimCase>
 {
 };
@@ -135,6 +140,11 @@ struct DropCase
     int start;
     std::vector<int> launches;  // the bomber's x at each launch
 };
+
+void PrintTo(const DropCase& c, std::ostream* os)
+{
+    *os << "speed " << c.speed << " from " << c.start;
+}
 
 class BomberDropWindow : public SdlTest, public ::testing::WithParamInterface<DropCase>
 {

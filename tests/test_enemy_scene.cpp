@@ -23,8 +23,10 @@ TEST_F(EnemyScene, EveryEnemyInOneFrame)
     falling.move();
     gliding.setParachuter(70, 120, 2, 1, 100);
     gliding.move();
-    landed.setParachuter(260, 230, 2, 1, 100);
-    landed.move();
+    landed.setParachuter(260, 150, 2, 1, 100);
+    for (int i = 0; i < 200 && !landed.is_ground(); ++i)
+        landed.move();
+    ASSERT_TRUE(landed.is_ground());
     shot.setParachuter(290, 150, 2, 1, 100);
     shot.move();
     shot.man_hit();
@@ -50,7 +52,8 @@ TEST_F(EnemyScene, EveryEnemyInOneFrame)
     EXPECT_EQ(mismatches(screen, left.frames[0], 220, 8, sky), 0);
     EXPECT_EQ(mismatches(screen, falling.closed_image, 20, 82, sky), 0);
     EXPECT_EQ(mismatches(screen, gliding.open_image, 70, 121, sky), 0);
-    EXPECT_EQ(mismatches(screen, landed.ground_image, 260, 231, sky), 0);
+    EXPECT_EQ(mismatches(screen, landed.ground_image, 260, landed.y, sky), 0);
+    EXPECT_GT(painted(screen, make_rect(260, landed.y, landed.ground_image->w, landed.ground_image->h), sky), 0);
     EXPECT_EQ(mismatches(screen, bomber.image, 149, 100, sky), 0);
     EXPECT_GT(painted(screen, make_rect(290, 151 + 4, 23, 24), sky), 0);
     // The bomb is drawn below the bomber.

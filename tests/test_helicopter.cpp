@@ -165,6 +165,11 @@ struct WindowCase
     std::vector<int> jumps;  // where he is set off, relative to the point
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << "speed " << c.speed << " from " << c.start << " off the point";
+}
+
 class HelicopterDropWindow : public SdlTest, public ::testing::WithParamInterface<WindowCase>
 {
 };
@@ -279,6 +284,11 @@ struct EndCase
     const char* name;
     bool shot_down;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HelicopterGone : public SdlTest, public ::testing::WithParamInterface<EndCase>
 {

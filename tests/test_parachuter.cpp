@@ -28,6 +28,11 @@ struct FallCase
     int closed_steps;  // steps that fall 2 pixels with the parachute closed
 };
 
+void PrintTo(const FallCase& c, std::ostream* os)
+{
+    *os << "from y " << c.start_y << ", opening below " << c.open_height;
+}
+
 class ParachuterFall : public SdlTest, public ::testing::WithParamInterface<FallCase>
 {
 };
@@ -63,6 +68,11 @@ struct LandingCase
     int ground_offset;
     int open_height;
 };
+
+void PrintTo(const LandingCase& c, std::ostream* os)
+{
+    *os << "offset " << c.ground_offset << ", opening below " << c.open_height;
+}
 
 class ParachuterLanding : public SdlTest, public ::testing::WithParamInterface<LandingCase>
 {
@@ -141,8 +151,10 @@ void gliding(ParachuterProbe& p)
 }
 void landed(ParachuterProbe& p)
 {
-    p.setParachuter(50, 230, 2, 1, 100);
-    p.move();
+    p.setParachuter(50, 150, 2, 1, 100);
+    for (int i = 0; i < 200 && !p.is_ground(); ++i)
+        p.move();
+    ASSERT_TRUE(p.is_ground());
 }
 
 SDL_Rect closed_box(ParachuterProbe& p)
@@ -190,7 +202,7 @@ const StateCase STATES[] = {
          landed(p);
          p.parac_hit();
      },
-     closed_box, empty, nullptr},
+     closed_box, empty, &ParachuterProbe::closed_image},
     {"ShotGliding",
      [](ParachuterProbe& p) {
          gliding(p);
@@ -210,6 +222,11 @@ const StateCase STATES[] = {
      },
      empty, empty, nullptr},
 };
+
+void PrintTo(const StateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ParachuterState : public SdlTest, public ::testing::WithParamInterface<StateCase>
 {
