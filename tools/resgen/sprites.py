@@ -6,6 +6,24 @@ import math
 from canvas import Canvas, from_grid, MAGENTA, WHITE, CYAN, Rng, mix
 from palette import PAL
 
+
+def outlined(pic, colour=None, key=MAGENTA):
+    """Adds a one-pixel outline round every filled shape: each transparent
+    pixel next to a filled one (not diagonally) turns to the outline colour."""
+    colour = colour or PAL["k"]
+    out = Canvas(pic.w, pic.h)
+    out.px = [list(r) for r in pic.px]
+    for y in range(pic.h):
+        for x in range(pic.w):
+            if pic.px[y][x] != key:
+                continue
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                nx, ny = x + dx, y + dy
+                if 0 <= nx < pic.w and 0 <= ny < pic.h and pic.px[ny][nx] not in (key, colour):
+                    out.px[y][x] = colour
+                    break
+    return out
+
 # ---------------------------------------------------------------- helicopter
 # Facing right. Row 0 is left for the main rotor, the tail rotor turns on the
 # fin; both are drawn per phase below.
@@ -54,26 +72,30 @@ def helicopter(phase):
 
 
 # ------------------------------------------------------------------- bomber
+# Facing right: a twin-engined bomber seen from the side, tall fin, glazed
+# nose, the near engine slung under the wing with its propeller a blur.
+# Fills only; the outline is added round them.
 BOMBER = """
-.kk
-.kSk
-.kdSk
-.kddSk..............kkk.........kkkk
-.kdddSk............kSdDk......kkbBcck
-.kSddSkkkkkkkkkkkkkkSSSkkkkkkkkbBBccck
-kkkkkkkkSSSdddddddddddddddddddddbbBBBck
-kdDDDDkSdddDDDDDDDDDDDDDDDDDdddddbbbbBBk
-.kkkkkkSdddrRRddddddddddddddddddddbbbbBk
-.......kSSdrRRdkkkkkkkkkkkkkkddddddbbbk
-........kSSSSSSSSSksssssssssssSSSSSSSk
-.........kkkkkkkkkkkkkkkkkkkkkkkkkkkk
-....................ks2sk
-....................kkkkk
+..............................................
+.SS...........................................
+.dSS..........................................
+.ddSS..............bB.........................
+.dRdSS............SbBS...........bbBc.........
+.dRRdSSSSSSSSSSSSSSSSSSSSSSSSSSSSbBBccS.......
+.ddddddddddddddddddddddddddddddddddbbBBccS....
+..DDDddddddddddddddddddddddddddddddbbbBBcc....
+...DDDDDDdddd1111111111111111ddddddbbbbBBc....
+........DddrRRdd22222222222SSdddddddddbbbB....
+.........DdRRRdddDDSSSSSSSSSS3dDDDDDDDDDD.....
+...........DDDDDDDsSSSSSSSSSS34...............
+..................sssssssssss.4...............
+.............................4................
+..............................................
 """
 
 
 def bomber():
-    return from_grid(BOMBER, PAL, 42)
+    return outlined(from_grid(BOMBER, PAL, 46))
 
 
 # ---------------------------------------------------------------- parachuter
@@ -177,37 +199,38 @@ def parachuter_ground():
 
 # ------------------------------------------------------------------ the gun
 # The barrel, pointing up: 30 rows, the tube centred on column 3
-# (w / 2 - 2 for w = 10), which is where it turns.
+# (w / 2 - 2 for w = 10), which is where it turns. Plain bands of colour,
+# since the barrel is turned pixel by pixel every frame.
 SILAH = """
-kkkkkk....
-k4334k....
-kkkkkk....
+k2332k....
+k3443k....
+kk22kk....
+.k43k.....
 .k43k.....
 .k32k.....
-kkkkkk....
-k2k2kk....
-kkkkkk....
-k2k2kk....
-kkkkkk....
-k2k2kk....
-kkkkkk....
-k2k2kk....
-kkkkkk....
-k2k2kk....
-kkkkkk....
-.kGgk.....
-.kGgk.....
-.kGgk.....
-.kGgk.....
-.kGOk.....
-.kGOk.....
-.kGOk.....
-.kGOk.....
-kkgOkk....
-kGgOok....
-kGgOok....
-kGgOok....
-kGgOok....
+.k32k.....
+kk21kk....
+k2332k....
+kk21kk....
+.k32k.....
+.k32k.....
+.k32k.....
+.k32k.....
+.k32k.....
+.k43k.....
+.k43k.....
+.k43k.....
+.k32k.....
+.k32k.....
+k3432k....
+k3432k....
+k2321k....
+k3432k....
+k3432k....
+k2321k....
+k3432k....
+k3432k....
+k2321k....
 kkkkkk....
 """
 
@@ -229,13 +252,13 @@ kkk.......kkk
 
 MINI_SILAH = """
 ..........kk..
-.........kGk..
-........kGk...
-.......kGk....
-......kgk.....
-....kkgkk.....
-...kGgggOk....
-..kGgggggOk...
+.........k4k..
+........k4k...
+.......k3k....
+......k3k.....
+....kk3kk.....
+...k43332k....
+..k4333321k...
 .kkkkkkkkkkk..
 ktTtTtTtTtTtk.
 ..kkkkkkkkkk..
@@ -292,18 +315,18 @@ def base():
         pic.put(x, 11, PAL["u"])
     for x in range(59, 77):
         pic.put(x, 10, PAL["u"])
-    # turret: a dome round the barrel's foot at column 30
+    # turret: a steel dome round the barrel's foot at column 30, with a
+    # hatch ring and a shadowed rim
     _ellipse(pic, 30.5, 14.0, 11.5, 9.0, PAL["k"])
-    _ellipse(pic, 30.5, 14.5, 10.5, 8.0, PAL["O"])
-    _ellipse(pic, 28.5, 12.0, 6.5, 4.0, PAL["g"])
-    _ellipse(pic, 27.0, 10.5, 3.0, 1.6, PAL["G"])
+    _ellipse(pic, 30.5, 14.5, 10.5, 8.0, PAL["1"])
+    _ellipse(pic, 30.0, 13.5, 9.5, 7.0, PAL["2"])
+    _ellipse(pic, 28.5, 11.5, 6.5, 4.2, PAL["3"])
+    _ellipse(pic, 27.0, 10.0, 3.0, 1.6, PAL["4"])
+    for x, y in ((22, 16), (26, 18), (31, 19), (36, 18), (40, 16)):
+        pic.put(x, y, PAL["k"])
     for x in range(19, 43):
         pic.put(x, 20, PAL["k"])
-        pic.put(x, 19, PAL["o"])
-    # the barrel's slot
-    for y in range(6, 12):
-        pic.put(29, y, PAL["k"])
-        pic.put(32, y, PAL["k"])
+        pic.put(x, 19, PAL["1"])
     # sandbag wall along the front
     for i, x in enumerate(range(-4, 80, 10)):
         _sandbag(pic, x, 19)
@@ -334,31 +357,33 @@ def gauge():
 
 
 # ---------------------------------------------------------------- the bomb
-# Nose up (the bomb turns to its line of flight); only the four corners
-# are the white key colour.
+# Nose up (the bomb is turned to its line of flight). White is its key in
+# the file, but the game turns the bomb without a key, so every pixel of
+# the 8 x 16 box is drawn: the bomb fills its box, dark outline included,
+# and only the four corners are white, glints on the nose and fins.
 BOMB = """
 !kkkkkk!
-kk3333kk
+kk3443kk
 k344432k
-k3443321
-k3443321
-k3443321
+k344432k
+k344432k
 kRRRRRRk
-k3443321
-k3443321
-k2332211
+k344432k
+k344432k
+k233321k
+kk2332kk
 kk2221kk
-.kk22kk.
-.k4kk4k.
-k44kk44k
-k4k..k4k
-!kk..kk!
+kkk22kkk
+k3kkkk3k
+k34kk43k
+k34kk43k
+!kkkkkk!
 """
 
 
 def bomb():
     pal = dict(PAL)
-    pal["."] = WHITE
+    pal["!"] = WHITE
     return from_grid(BOMB, pal, 8)
 
 
@@ -448,69 +473,99 @@ def flak_strip():
 
 
 # --------------------------------------------------------- big explosions
-FIRE_RAMP = ["F", "y", "Y", "e", "E"]
-SMOKE_RAMP = ["h", "M", "m", "1"]
+FIRE = [("F", 0.86), ("y", 0.70), ("Y", 0.52), ("e", 0.34), ("E", 0.20)]
+SMOKE = [("h", 0.66), ("M", 0.42), ("m", -99.0)]
 
 
-def _puff(pic, cx, cy, r, heat, smoke, x0, x1):
-    """One round puff of fire and smoke between columns x0 and x1: hot
-    in its centre, darker at its rim; heat 1 is white-hot, 0 cold smoke."""
-    for y in range(int(cy - r) - 1, int(cy + r) + 2):
-        for x in range(max(x0, int(cx - r) - 1), min(x1, int(cx + r) + 2)):
-            d = math.hypot(x + 0.5 - cx, (y + 0.5 - cy) * 1.1) / r
-            if d > 1.0 or not 0 <= y < pic.h:
+class ValueNoise(object):
+    """Smooth noise from a lattice of random values, the same every run."""
+
+    def __init__(self, seed, cell=6.0, size=64):
+        rng = Rng(seed)
+        self.size = size
+        self.cell = cell
+        self.v = [[rng.uniform(-1, 1) for _ in range(size)] for _ in range(size)]
+
+    def at(self, x, y):
+        fx, fy = x / self.cell, y / self.cell
+        ix, iy = int(math.floor(fx)), int(math.floor(fy))
+        tx, ty = fx - ix, fy - iy
+        tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
+        n = self.size
+        a = self.v[iy % n][ix % n]
+        b = self.v[iy % n][(ix + 1) % n]
+        c = self.v[(iy + 1) % n][ix % n]
+        d = self.v[(iy + 1) % n][(ix + 1) % n]
+        return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty
+
+
+# radius, heat and rise of each of the eight stages of a burst
+STAGES = [(7, 1.00, 0), (13, 0.97, 0), (16, 0.85, 1), (17, 0.66, 1),
+          (18, 0.45, 2), (17, 0.24, 3), (16, 0.10, 4), (14, 0.0, 5)]
+
+
+def _fireball(pic, cx, cy, stage, seed, x_min, x_max, fh=46):
+    """One stage of a burst centred on (cx, cy), drawn only between columns
+    x_min and x_max: a ragged ball of fire that cools from its rim into
+    smoke, rises and thins out, with sparks and debris."""
+    radius, heat, rise = STAGES[stage]
+    noise = ValueNoise(seed)
+    fine = ValueNoise(seed + 1, cell=2.5)
+    cy -= rise
+    thin = max(0.0, (stage - 5) / 2.0) * 0.8
+    for y in range(1, fh - 1):             # the window's edge rows stay clear
+        for x in range(max(0, x_min), x_max):
+            dx, dy = x + 0.5 - cx, (y + 0.5 - cy) * 1.08
+            r = math.hypot(dx, dy)
+            edge = radius * (1.0 + 0.24 * noise.at(x * 1.0, y * 1.0))
+            if r > edge:
                 continue
-            t = d * (1.2 - heat) + (1.0 - heat) * 0.6
-            if smoke > 0.5 and d > 0.55:
-                ramp = SMOKE_RAMP
-                t = (d - 0.55) / 0.45 * 0.8 + (smoke - 0.5)
-            else:
-                ramp = FIRE_RAMP
-            i = min(len(ramp) - 1, max(0, int(t * len(ramp))))
-            pic.put(x, y, PAL[ramp[i]])
+            t = r / edge
+            dither = (BAYER[y % 4][x % 4] / 16.0 - 0.47) * 0.10
+            if thin and fine.at(x, y) + 0.35 < thin * 1.1 - (1 - t) * 0.3:
+                continue                      # late smoke breaks up
+            temp = heat * (1.0 - t ** 1.6) * 1.15 + 0.12 * fine.at(x, y) + dither
+            colour = None
+            for name, level in FIRE:
+                if temp > level:
+                    colour = name
+                    break
+            if colour is None:
+                shade = 1.0 - t + 0.25 * fine.at(x + 40, y) + dither - stage * 0.04
+                for name, level in SMOKE:
+                    if shade > level:
+                        colour = name
+                        break
+            if 0 <= x < pic.w:
+                pic.put(x, y, PAL[colour])
+    rng = Rng(seed + 7)
+    if 1 <= stage <= 5:
+        for i in range(10 + stage * 3):
+            a = rng.uniform(0, 2 * math.pi)
+            d = radius * rng.uniform(0.9, 1.5)
+            sx = int(cx + math.cos(a) * d)
+            sy = int(cy + math.sin(a) * d * 0.9 + stage * stage * 0.4)
+            if x_min <= sx < x_max and 1 <= sy < fh - 1:
+                pic.put(sx, sy, PAL["y" if stage < 3 else "e" if i % 3 else "k"])
 
 
-def _burst(pic, x0, phase, seed, fw=51, fh=46, x1=None):
-    """A burst in the frame from column x0: phase 0 is the first flash,
-    1 the last wisp of smoke."""
-    rng = Rng(seed)
-    x1 = x0 + fw if x1 is None else x1
-    cx, cy = x0 + fw / 2.0, fh / 2.0 - 1
-    grow = min(1.0, phase * 2.6 + 0.15)
-    heat = max(0.0, 1.0 - phase * 1.3)
-    smoke = min(1.0, phase * 1.5)
-    n = 5 + int(phase * 9)
-    puffs = []
-    for i in range(n):
-        a = rng.uniform(0, 2 * math.pi)
-        dist = rng.uniform(0, 14) * grow
-        r = rng.uniform(5, 10) * (0.35 + grow * 0.8) * (1.0 - phase * 0.45)
-        puffs.append((cx + math.cos(a) * dist, cy + math.sin(a) * dist * 0.8 - phase * 6, r))
-    puffs.sort(key=lambda p: -p[2])
-    for px, py, r in puffs:
-        _puff(pic, px, py, r, heat * rng.uniform(0.7, 1.0), smoke, x0, x1)
-    # sparks and debris fly outwards
-    for i in range(int(6 + phase * 10)):
-        a = rng.uniform(0, 2 * math.pi)
-        dist = (6 + rng.uniform(0, 18)) * (0.3 + phase)
-        sx = int(cx + math.cos(a) * dist)
-        sy = int(cy + math.sin(a) * dist * 0.8 + phase * phase * 10)
-        if x0 <= sx < x1 and 0 <= sy < fh:
-            pic.put(sx, sy, PAL["y" if phase < 0.4 else ("E" if i % 2 else "k")])
+BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
 
 
 def explosion_strip():
-    """51 x 46 frames: eight frames of an aircraft's explosion from column
-    0, and the bomb's burst, which walks the strip in steps of 127."""
+    """51 x 46 frames. The eight frames of an aircraft's explosion stand
+    from column 0. The bomb's burst walks the strip in steps of 127: its
+    first four steps fall on the aircraft's frames (flash, fire, smoke, the
+    last wisps, which a patch past the eighth frame completes), and past
+    them the strip is the bomb's own, a second blast as its load goes up."""
     w, h = 940, 46
     pic = Canvas(w, h, MAGENTA)
     for k in range(8):
-        _burst(pic, k * 51, k / 7.0, 100 + k)
-    # past the aircraft's eight frames the strip is the bomb's alone: the
-    # smoke of its fourth step, then a second blast as its load goes up
-    _burst(pic, 408 - 27, 0.98, 207, x1=432)
-    for m, phase in zip(range(4, 8), (0.05, 0.3, 0.6, 0.95)):
-        _burst(pic, m * 127, phase, 300 + m)
+        cx = k * 51 + 25.5
+        _fireball(pic, cx, 23, k, 100 + k, k * 51 + 1, k * 51 + 50)
+    _fireball(pic, 408 + 2, 23, 7, 207, 408, 431)
+    for m, stage in zip(range(4, 8), (1, 3, 5, 7)):
+        _fireball(pic, m * 127 + 25.5, 23, stage, 300 + m, m * 127 + 1, m * 127 + 50)
     return pic
 
 
