@@ -29,7 +29,8 @@ def mean_difference(a, b, box):
 
 
 def white_count(img, box):
-    return sum(1 for p in img.crop(box).getdata() if p == (255, 255, 255))
+    # The 16-bit screen reaches the 24-bit display as near-white.
+    return sum(1 for p in img.crop(box).getdata() if min(p) >= 240)
 
 
 def key(name, window):
@@ -45,7 +46,13 @@ def main():
     try:
         env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
         env.pop("SDL_VIDEODRIVER", None)
-        time.sleep(1.0)
+        socket = "/tmp/.X11-unix/X" + DISPLAY[1:]
+        for _ in range(100):
+            if os.path.exists(socket):
+                break
+            time.sleep(0.1)
+        assert xvfb.poll() is None, "Xvfb did not start"
+        time.sleep(0.5)
         game = subprocess.Popen([GAME], cwd=ROOT, env=env)
         window = None
         for _ in range(100):
@@ -54,6 +61,7 @@ def main():
             if r.returncode == 0 and r.stdout.split():
                 window = r.stdout.split()[0]
                 break
+            assert game.poll() is None, "the game ended at start with status %d" % game.returncode
             time.sleep(0.1)
         assert window, "the game's window did not appear"
         os.environ["DISPLAY"] = DISPLAY

@@ -171,8 +171,9 @@ TEST_F(LevelTest, GunKeepsItsPlaceOnThePanningBattlefield)
     };
     Velmor::lock_surface(base);
     play_until(engine->level1Frame, 2537);
-    game_frames(100);
+    game_frames(10); // the base is still on screen, shifted left with the view
     ASSERT_TRUE(engine->panning);
+    ASSERT_EQ(engine->viewRect.x, 350);
     EXPECT_TRUE(base_found_at(128 - (engine->viewRect.x - 320)));
     while (engine->panning)
         game_frames(1);
