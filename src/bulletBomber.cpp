@@ -31,12 +31,13 @@ BulletBomber::~BulletBomber()
 }
 
 // The bomb turns about its top-left corner, which sits 2 pixels right of
-// and below the sprite's centre.
+// and below the sprite's centre. The picture's white surround is left out,
+// so that only the bomb itself reaches the sprite.
 void BulletBomber::rotate_bomb(float angle)
 {
     SDL_FillRect(sprite, NULL, colour_key);
     int h = image->h;
-    Velmor::rotate(h + 2, h + 2, 0, 0, angle, image, sprite);
+    Velmor::rotate(h + 2, h + 2, 0, 0, angle, image, sprite, image->format->colorkey);
 }
 
 // A bomb that has been hit stays hit: a new launch only moves its point.

@@ -126,6 +126,18 @@ TEST_F(BombTest, FlyingBombShowsItsPictureTurned)
     Velmor::unlock_surface(b.sprite);
     EXPECT_EQ(b.colour_key, below);
     EXPECT_NE(b.colour_key, above);
+
+    // Whatever the angle, none of the picture's white surround shows.
+    const Uint32 white = SDL_MapRGB(b.sprite->format, 255, 255, 255);
+    for (float angle : { 0.0f, 0.7f, 2.5447f, 3.1415f })
+    {
+        b.setbBullet(60, 40, angle);
+        Velmor::lock_surface(b.sprite);
+        for (int j = 0; j < b.sprite->h; j++)
+            for (int i = 0; i < b.sprite->w; i++)
+                ASSERT_NE(Velmor::getpixel(b.sprite, i, j), white) << angle << " at " << i << "," << j;
+        Velmor::unlock_surface(b.sprite);
+    }
 }
 
 TEST_F(BombTest, HitStopsTheBombWhereItIs)
