@@ -145,25 +145,32 @@ def battlefield(storm=False):
         _clouds(pic, rng, 14, 60, (70, 36, 52), (40, 20, 36), 9, storm=True)
         _clouds(pic, rng, 70, 120, (150, 60, 40), (66, 26, 34), 7, storm=True)
     else:
-        _clouds(pic, rng, 20, 70, (246, 246, 240), (190, 204, 222), 6)
-        _clouds(pic, rng, 90, 130, (240, 230, 214), (196, 190, 196), 4)
+        # the band of sky at y 96..124, where the titles show in white,
+        # stays clear
+        _clouds(pic, rng, 20, 78, (246, 246, 240), (190, 204, 222), 7)
+        _clouds(pic, rng, 134, 140, (240, 230, 214), (196, 190, 196), 3)
     _land(pic, storm)
     if storm:
-        # fires burning on the far hills light the smoke above them
+        # fires burning on the far hills, their smoke leaning as it rises
         rng = Rng(9)
         far_top = [int(ridge(x, FAR[0], FAR[1])) for x in range(W)]
         for i in range(5):
             x = int(rng.uniform(40, W - 40))
             base = far_top[x]
-            for k in range(26):
-                sx = x + int(math.sin(k * 0.5) * 2 + k * 0.3)
-                sy = base - k * 2
-                for dx in range(-2 - k // 6, 3 + k // 6):
-                    if (dx + k) % 3:
-                        pic.put(sx + dx, sy, mix((60, 30, 34), (24, 12, 20), k / 26.0))
+            lean = rng.uniform(0.2, 0.6)
+            for k in range(34):
+                sy = base - 2 - k * 2
+                sx = x + k * lean + math.sin(k * 0.45) * 1.5
+                half = 1.5 + k * 0.16
+                shade = mix((70, 34, 36), (30, 14, 24), k / 34.0)
+                lit = mix((150, 62, 34), (60, 26, 30), k / 20.0) if k < 20 else shade
+                for yy in (sy, sy + 1):
+                    for xx in range(int(sx - half), int(sx + half) + 1):
+                        pic.put(xx, yy, lit if xx < sx - half * 0.3 else shade)
             for dx in range(-2, 3):
                 pic.put(x + dx, base, PAL["Y"] if abs(dx) < 2 else PAL["e"])
                 pic.put(x + dx, base - 1, PAL["y"] if dx == 0 else PAL["e"])
+            pic.put(x, base - 2, PAL["y"])
     return pic
 
 
@@ -182,7 +189,7 @@ def menu():
         x, y = int(rng.uniform(0, W)), int(rng.uniform(0, 180))
         pic.put(x, y, (200, 200, 220) if i % 5 else (255, 255, 255))
     # searchlight beams from below
-    for sx, ang in ((70, -0.35), (250, 0.42), (160, 0.05)):
+    for sx, ang in ((70, -0.1), (250, 0.2), (160, -0.3)):
         for y in range(0, 200):
             t = (200 - y)
             cx = sx + math.tan(ang) * t
@@ -190,11 +197,29 @@ def menu():
             for x in range(int(cx - half), int(cx + half) + 1):
                 if 0 <= x < W and (x + y) % 2 == 0:
                     pic.put(x, y, mix(pic.get(x, y), (200, 210, 170), 0.18))
-    # hills
+    # two helicopters caught in the beams
+    import sprites
+    from canvas import MAGENTA
+    for hx, hy, flip in ((36, 26, False), (262, 34, True)):
+        heli = sprites.helicopter(0)
+        if flip:
+            heli = heli.mirrored()
+        for yy in range(heli.h):
+            for xx in range(heli.w):
+                c = heli.px[yy][xx]
+                if c != MAGENTA:
+                    pic.put(hx + xx, hy + yy, mix((34, 34, 52), (120, 124, 140), sum(c) / 765.0))
+    # hills, and the gun on the left one
     for x in range(W):
         top = int(ridge(x, 196, [(2, 6, 1), (5, 3, -1)]))
         for y in range(top, H):
             pic.put(x, y, (14, 16, 20) if y > top else (50, 44, 70))
+    gun_base, barrel = sprites.base(), sprites.barrel()
+    for src, gx, gy in ((barrel, 29, 150), (gun_base, 2, 170)):
+        for yy in range(src.h):
+            for xx in range(src.w):
+                if src.px[yy][xx] != MAGENTA and gy + yy < 199:
+                    pic.put(gx + xx, gy + yy, (14, 16, 20))
     # the title
     title = "SKARVO"
     scale = 8

@@ -186,7 +186,7 @@ def pattern(section):
     for bar in MELODY[section]:
         for name, length in bar:
             if name != "-":
-                rows[r][0] = _cell(note(name), LEAD, 0x10 + 48)
+                rows[r][0] = _cell(note(name), LEAD, 0x10 + 56)
                 if r + 3 < ROWS:
                     rows[r + 3][5] = _cell(note(name), ECHO, 0x10 + 18)
             else:
@@ -198,7 +198,7 @@ def pattern(section):
         # bass: eighth notes, root and its octave
         for k in range(8):
             octave = 2 if k % 2 == 0 else 3
-            rows[base + 2 * k][1] = _cell(note(root + str(octave)), BASS, 0x10 + 56)
+            rows[base + 2 * k][1] = _cell(note(root + str(octave)), BASS, 0x10 + 44)
         # arpeggio on the beat, off-beat pushes in the fourth beat
         for k in (0, 4, 8, 11, 14):
             rows[base + k][2] = _cell(note(root + "4"), ARP, 0x10 + 40, 0x0, arp)
