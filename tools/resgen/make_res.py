@@ -15,6 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# the build takes every file in this folder for a source of the data: leave
+# no compiled modules beside them
+sys.dont_write_bytecode = True
 
 from canvas import Canvas, MAGENTA, WHITE, CYAN   # noqa: E402
 import font      # noqa: E402

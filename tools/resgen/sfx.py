@@ -83,6 +83,23 @@ def normalise(xs, peak=0.9):
     return [x * peak / m for x in xs]
 
 
+def finish(xs, peak):
+    """The last step of every effect: a high-pass that takes out the offset
+    a narrow pulse leaves, short fades so that nothing clicks, and the
+    level."""
+    out = []
+    prev_x = prev_y = 0.0
+    for x in xs:
+        prev_y = x - prev_x + 0.996 * prev_y
+        prev_x = x
+        out.append(prev_y)
+    fade = min(len(out) // 4, seconds(0.006))
+    for i in range(fade):
+        out[i] *= i / float(fade)
+        out[-1 - i] *= i / float(fade)
+    return normalise(out, peak)
+
+
 def square(phase, duty=0.5):
     return 1.0 if (phase % 1.0) < duty else -1.0
 
@@ -90,7 +107,7 @@ def square(phase, duty=0.5):
 def explosion():
     """An aircraft blows up: a crack, then noise whose clock falls away into
     a long rumble, over a falling thump."""
-    n = seconds(1.35)
+    n = seconds(1.15)
     noise = Noise()
     rumble = Noise(short=False)
     out = []
@@ -100,13 +117,12 @@ def explosion():
         clock = 9000.0 * math.exp(-t * 3.2) + 260.0
         crack = noise.step(clock) * math.exp(-t * 2.6)
         ph += (110.0 * math.exp(-t * 4.0) + 38.0) / RATE
-        thump = math.sin(2 * math.pi * ph) * math.exp(-t * 3.0) * 0.9
-        low = rumble.step(700.0) * 0.35 * math.exp(-t * 1.6)
+        thump = math.sin(2 * math.pi * ph) * math.exp(-t * 1.7) * 1.1
+        low = rumble.step(520.0) * 0.6 * math.exp(-t * 1.1)
         out.append(crack * 0.8 + thump + low)
     out = lowpass(out, [2600.0 * math.exp(-i / float(RATE) * 2.0) + 300.0 for i in range(n)])
-    env = envelope(n, 0.003, 1.4)
-    out = normalise([x * e for x, e in zip(out, env)], 0.92)
-    out = crush(out, 40)
+    env = envelope(n, 0.003, 0.8)
+    out = crush(finish([x * e for x, e in zip(out, env)], 0.92), 40)
     left = out
     right = [0.0] * 40 + out[:-40]      # a hair of width
     return wav_bytes(left, right)
@@ -127,7 +143,7 @@ def hit():
         click = noise.step(12000.0) * math.exp(-t * 70.0)
         out.append(tone * 0.7 + click * 0.6)
     out = lowpass(out, 5000.0)
-    return wav_bytes(normalise(out, 0.85))
+    return wav_bytes(finish(out, 0.85))
 
 
 def rotor():
@@ -146,12 +162,8 @@ def rotor():
         throb = square(ph, 0.5) * 0.25 * (0.4 + 0.6 * chop)
         out.append(noise.step(3500.0) * chop * 0.8 + throb)
     out = lowpass(out, 1300.0)
-    # keep the seam clean: start and end on silence
-    fade = seconds(0.004)
-    for i in range(fade):
-        out[i] *= i / float(fade)
-        out[-1 - i] *= i / float(fade)
-    return wav_bytes(normalise(out, 0.6))
+    # start and end on silence, so that the three plays join cleanly
+    return wav_bytes(finish(out, 0.6))
 
 
 def _voice(n, f0_of_t, formants, breath, rng_seed, vibrato=6.0):
@@ -191,7 +203,7 @@ def death_shot(high):
     out = _voice(n, f0, formants, 0.25, 4 if high else 5)
     env = envelope(n, 0.01, 1.6)
     out = [x * e for x, e in zip(out, env)]
-    return wav_bytes(crush(normalise(out, 0.85), 56))
+    return wav_bytes(crush(finish(out, 0.85), 56))
 
 
 def canopy_shot():
@@ -207,7 +219,7 @@ def canopy_shot():
         ph += f / RATE
         whistle = math.sin(2 * math.pi * ph) * min(1.0, t * 12) * (1.0 - t / 0.95) * 0.6
         out.append(rip * 0.7 + whistle)
-    return wav_bytes(crush(normalise(out, 0.8), 64))
+    return wav_bytes(crush(finish(out, 0.8), 64))
 
 
 def siren_samples(length=6.0):

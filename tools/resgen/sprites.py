@@ -102,14 +102,14 @@ def bomber():
 PARA_W = 13
 P_OPEN = """
 ...kkkkkkk...
-.kkwwWWWwwkk.
-kwwwwWWWwwwwk
-kwwwwWWWwwwWk
-kwwwWWWWWwwWk
-kWwwWWwWWwWWk
-kWWwwWwWwwWWk
-kkWWkWWWkWWkk
-k.kk.kkk.kk.k
+.kkwwuwwuwkk.
+kwwuwwuwwuwwk
+kwuwwuwwuwwuk
+kwuwwuwwuwwuk
+kWuWWuWWuWWuk
+kWuWWuWWuWWuk
+kkWkkWkkWkkWk
+k.kk.kk.kk..k
 k...........k
 .k.........k.
 ..k.......k..
@@ -582,13 +582,19 @@ def blood_strip():
         speed = rng.uniform(1.2, 3.4)
         drops.append((math.cos(a) * speed, math.sin(a) * speed - 1.0, rng.randint(0, 2)))
     cx, cy = 11.0, 11.0
+    splash = [(rng.uniform(0, 2 * math.pi), rng.uniform(0.6, 1.4)) for _ in range(9)]
     for k in range(n):
         x0 = k * fw
-        core = max(0, 4 - k)
+        # the splash at the wound: a ragged star that shrinks as it runs
+        core = max(0.0, 4.5 - k * 1.1)
         for y in range(fh):
             for x in range(fw):
-                if math.hypot(x + 0.5 - cx, y + 0.5 - cy) <= core:
-                    pic.put(x0 + x, y, PAL["V"] if k < 3 else PAL["v"])
+                dx, dy = x + 0.5 - cx, y + 0.5 - cy
+                r = math.hypot(dx, dy)
+                a = math.atan2(dy, dx)
+                reach = core * (0.6 + 0.5 * max(math.cos(a - sa) ** 8 * sl for sa, sl in splash))
+                if r <= reach:
+                    pic.put(x0 + x, y, PAL["x"] if r < reach * 0.45 and k < 2 else PAL["V"] if k < 3 else PAL["v"])
         t = k + 0.6
         for vx, vy, size in drops:
             px = cx + vx * t
