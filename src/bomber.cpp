@@ -115,19 +115,7 @@ void Bomber::draw(SDL_Surface* screen)
 
 void Bomber::x_simetri()
 {
-    int w = image->w;
-    int h = image->h;
-    Velmor::lock_surface(image);
-    for (int row = 0; row < h; ++row)
-    {
-        for (int j = 0; j < w / 2; ++j)
-        {
-            Uint32 a = Velmor::getpixel(image, j, row);
-            Velmor::putpixel(image, j, row, Velmor::getpixel(image, w - 1 - j, row));
-            Velmor::putpixel(image, w - 1 - j, row, a);
-        }
-    }
-    Velmor::unlock_surface(image);
+    Velmor::x_simetri(image);
 }
 
 BulletBomber* Bomber::getBomberBullet()

@@ -58,9 +58,7 @@ Engine::Engine(SDL_Surface* screen_)
     screen = screen_;
     viewRect.w = static_cast<Uint16>(W);
     viewRect.h = static_cast<Uint16>(H);
-    viewRect.x = static_cast<Sint16>(W);
     viewRect.y = 0;
-    panSpeed = 0;
     quit = false;
 
     smallFont = Velmor::load_font("res/font/font1.ttf", 10);
@@ -91,14 +89,10 @@ Engine::Engine(SDL_Surface* screen_)
     SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, warningKey);
     SDL_SetColorKey(gameOverSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, gameOverKey);
 
-    back02Alpha = 0.0f;
-    level = 1;
-    groundParacCount = 0;
+    // The level script and the boss stage start as every round starts.
+    restart_levels();
     gameState = 0;
     scrollX = 0;
-    warningAlpha = 0;
-    panning = false;
-    bombersSent = false;
 
     bullets = tufek.get_bullets();
     bulletCount = tufek.getBulletCount();
@@ -112,15 +106,6 @@ Engine::Engine(SDL_Surface* screen_)
     joystick = SDL_JoystickOpen(0);
     lastShotTime = 0;
     startHeld = false;
-
-    level1Frame = 0;
-    level2Frame = 0;
-    level3Frame = 0;
-    harmonicAlpha = 2;
-    harmonicWidth = 0;
-    boss1Frame = 0;
-    boss2Frame = 0;
-    sCount = 0;
 }
 
 Engine::~Engine()
@@ -388,8 +373,9 @@ void Engine::manage_levels()
     }
 }
 
-// After the closing messages the game plays again from level 1, just as the
-// first round did; only the gun keeps its state.
+// The start of a round: level 1 from its first frame, the battlefield in
+// view, no boss stage yet. After the closing messages the game plays again
+// from here, just as the first round did; only the gun keeps its state.
 void Engine::restart_levels()
 {
     const int W = Velmor::getScreen_WIDTH();

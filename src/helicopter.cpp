@@ -143,25 +143,11 @@ void Helicopter::draw(SDL_Surface* screen)
     }
 }
 
+// The three rotor pictures are one size; each is mirrored in place.
 void Helicopter::x_simetri()
 {
-    int w = frames[0]->w;
-    int h = frames[0]->h;
     for (int f = 0; f < 3; ++f)
-    {
-        SDL_Surface* s = frames[f];
-        Velmor::lock_surface(s);
-        for (int row = 0; row < h; ++row)
-        {
-            for (int j = 0; j < w / 2; ++j)
-            {
-                Uint32 a = Velmor::getpixel(s, j, row);
-                Velmor::putpixel(s, j, row, Velmor::getpixel(s, w - 1 - j, row));
-                Velmor::putpixel(s, w - 1 - j, row, a);
-            }
-        }
-        Velmor::unlock_surface(s);
-    }
+        Velmor::x_simetri(frames[f]);
 }
 
 Parachuter* Helicopter::getParachuters()
