@@ -2,10 +2,8 @@
 """The real program in a real window, played as a player would: Enter starts
 the game, Escape goes back to the menu, Escape again quits."""
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 from PIL import Image, ImageChops
@@ -13,7 +11,7 @@ from PIL import Image, ImageChops
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = sys.argv[1]
 OUT = os.path.join(ROOT, "out", "e2e")
-DISPLAY = ":%d" % (90 + os.getpid() % 800)
+DISPLAY = None
 
 
 def shot(name):
@@ -40,19 +38,25 @@ def key(name, window):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "320x240x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    global DISPLAY
+    # Xvfb picks a free display and writes its number once it takes clients.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "320x240x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(OUT, "xvfb.log"), "w"))
+    os.close(write_end)
     game = None
     try:
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        assert number, "Xvfb did not start"
+        DISPLAY = ":" + number
         env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
         env.pop("SDL_VIDEODRIVER", None)
-        socket = "/tmp/.X11-unix/X" + DISPLAY[1:]
-        for _ in range(100):
-            if os.path.exists(socket):
+        for _ in range(50):  # until the server answers a client
+            if subprocess.run(["xdotool", "getmouselocation"], env=env, capture_output=True).returncode == 0:
                 break
             time.sleep(0.1)
-        assert xvfb.poll() is None, "Xvfb did not start"
-        time.sleep(0.5)
         game = subprocess.Popen([GAME], cwd=ROOT, env=env)
         window = None
         for _ in range(100):
@@ -61,6 +65,8 @@ def main():
             if r.returncode == 0 and r.stdout.split():
                 window = r.stdout.split()[0]
                 break
+            if game.poll() is not None:
+                print("Xvfb on", DISPLAY, "said:", open(os.path.join(OUT, "xvfb.log")).read())
             assert game.poll() is None, "the game ended at start with status %d" % game.returncode
             time.sleep(0.1)
         assert window, "the game's window did not appear"
