@@ -134,11 +134,13 @@ TEST_P(PictureTest, LoadsInTheScreenFormatWithItsSize)
     SDL_FreeSurface(s);
 }
 
-TEST_P(PictureTest, KeyedPicturesAreTransparentAtTheirCornersAndNowhereElseByAccident)
+class KeyedPictureTest : public PictureTest
+{
+};
+
+TEST_P(KeyedPictureTest, TransparentAtTheirCornersAndNowhereElseByAccident)
 {
     const Picture& p = GetParam();
-    if (!p.key.keyed)
-        GTEST_SKIP() << p.path << " is drawn without a key";
     SDL_Surface* s = load(p);
     ASSERT_NE(s, nullptr) << p.path;
     Uint32 key = SDL_MapRGB(s->format, p.key.r, p.key.g, p.key.b);
@@ -160,11 +162,23 @@ TEST_P(PictureTest, KeyedPicturesAreTransparentAtTheirCornersAndNowhereElseByAcc
     SDL_FreeSurface(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureTest, ::testing::ValuesIn(kPictures),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             std::string name = info.param.path + 8;  // past "res/gfx/"
-                             return name.substr(0, name.find('.')) + "_" + name.substr(name.find('.') + 1);
-                         });
+std::string picture_name(const ::testing::TestParamInfo<Picture>& info)
+{
+    std::string name = info.param.path + 8;  // past "res/gfx/"
+    return name.substr(0, name.find('.')) + "_" + name.substr(name.find('.') + 1);
+}
+
+std::vector<Picture> keyed_pictures()
+{
+    std::vector<Picture> keyed;
+    for (const Picture& p : kPictures)
+        if (p.key.keyed)
+            keyed.push_back(p);
+    return keyed;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureTest, ::testing::ValuesIn(kPictures), picture_name);
+INSTANTIATE_TEST_SUITE_P(KeyedPictures, KeyedPictureTest, ::testing::ValuesIn(keyed_pictures()), picture_name);
 
 TEST_F(SdlTest, TheThreeRotorPicturesHaveOneSize)
 {
