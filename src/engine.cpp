@@ -264,9 +264,17 @@ void Engine::game_menu()
 
 void Engine::game_main()
 {
-    Velmor::draw_surface(0, 0, wideBack01, screen, &viewRect);
-    Velmor::set_alpha(wideBack02, static_cast<int>(back02Alpha));
-    Velmor::draw_surface(0, 0, wideBack02, screen, &viewRect);
+    // The second background fades in over the first. Neither is drawn where
+    // it cannot show: the first under an opaque second, the second while it
+    // is fully transparent.
+    const int back02Opacity = static_cast<int>(back02Alpha);
+    if (back02Opacity < 255)
+        Velmor::draw_surface(0, 0, wideBack01, screen, &viewRect);
+    if (back02Opacity > 0)
+    {
+        Velmor::set_alpha(wideBack02, back02Opacity);
+        Velmor::draw_surface(0, 0, wideBack02, screen, &viewRect);
+    }
 
     manage_levels();
     manage_objects();

@@ -97,6 +97,36 @@ TEST_F(EngineTest, FirstGameFrameShowsTheBattlefieldAsLoaded)
     SDL_FreeSurface(fresh);
 }
 
+TEST_F(EngineTest, SecondBackgroundFadesInOverTheFirst)
+{
+    SDL_Surface* day = Velmor::load_image("res/gfx/back01.jpg");
+    SDL_Surface* dark = Velmor::load_image("res/gfx/back02.jpg");
+    engine->gameState = 1;
+    engine->level = 0; // no script: only the backgrounds and the gun
+    for (float alpha : { 0.0f, 0.9f, 128.0f, 255.0f })
+    {
+        engine->back02Alpha = alpha;
+        game_frames(1);
+        int same_as_day = 0, same_as_dark = 0;
+        for (int y = 0; y < 90; y += 3)
+            for (int x = 0; x < 260; x += 3)
+            {
+                const Uint32 p = pixel(screen, x, y);
+                same_as_day += p == Velmor::getpixel(day, x, y);
+                same_as_dark += p == Velmor::getpixel(dark, x, y);
+            }
+        SCOPED_TRACE(alpha);
+        if (alpha < 1.0f)
+            EXPECT_EQ(same_as_day, 30 * 87); // below 1 the second one does not show
+        else if (alpha == 255.0f)
+            EXPECT_EQ(same_as_dark, 30 * 87);
+        else
+            EXPECT_LT(same_as_day + same_as_dark, 30 * 87 / 2); // a blend of both
+    }
+    SDL_FreeSurface(day);
+    SDL_FreeSurface(dark);
+}
+
 TEST_F(EngineTest, FrameCapSkipsPassesThatCountNothing)
 {
     // The first pass always draws; passes over 60 frames a second draw nothing
