@@ -95,12 +95,12 @@ void Tufek::tufekMove(int x, int y)
     else if (x > pivot_x && y < pivot_y)
     {
         float q = dy / dx;
-        angle = (float)((std::atan(q) * 180 / 3.1415 + 90) * 3.1415 / 180);
+        angle = (float)((std::atan((double)q) * 180 / 3.1415 + 90) * 3.1415 / 180);
     }
     else if (x < pivot_x && y < pivot_y)
     {
         float q = dy / dx;
-        angle = (float)((std::atan(q) * 180 / 3.1415 + 270) * 3.1415 / 180);
+        angle = (float)((std::atan((double)q) * 180 / 3.1415 + 270) * 3.1415 / 180);
     }
 
     float p = angle * 180;
