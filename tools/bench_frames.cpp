@@ -6,7 +6,8 @@
 //
 // plays level 1 up to frame FROM (1300: six helicopters and their men in the
 // air) and then COUNT frames more; the instructions counted, divided by
-// FROM + COUNT, give the mean cost of a frame.
+// FROM + COUNT, give the mean cost of a frame. The gunner sweeps the barrel
+// from side to side and fires as fast as the button allows.
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv)
         engine.gameState = 1;
         for (int i = 0; i < from + count; ++i)
         {
+            engine.tufek.tufekMove(20 + (i * 3) % 280, engine.aimY);
+            if (i % 13 == 0)
+                engine.tufek.fire();
             SDL_FillRect(engine.screen, NULL, 0);
             engine.game_main();
         }
