@@ -32,6 +32,9 @@ Tufek::Tufek()
     aim_x = w / 2;
     aim_y = h / 2;
     heat = 0;
+    // The muzzle of the upright barrel, so that a gun blown up before it
+    // ever turned or fired bursts over its barrel, not in the screen's corner.
+    calculate_uc();
 
     colour_key = SDL_MapRGB(heat_bar->format, 255, 0, 255);
 

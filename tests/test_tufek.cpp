@@ -35,6 +35,8 @@ struct Gun : Tufek
     using Tufek::visible;
     using Tufek::lock_ticks;
     using Tufek::heat_colour;
+    using Tufek::uc_x;
+    using Tufek::uc_y;
 };
 
 class TufekTest : public SdlTest
@@ -110,6 +112,8 @@ TEST_F(TufekTest, StartsUprightOnItsBaseAimedAtTheCentre)
     EXPECT_EQ(158, gun.pivot_x);
     EXPECT_EQ(190, gun.barrel_y);
     EXPECT_EQ(190 + gun.barrel->h, gun.pivot_y);
+    EXPECT_EQ(158, gun.uc_x); // the muzzle of the upright barrel
+    EXPECT_EQ(190, gun.uc_y);
     EXPECT_EQ(gun.base->w, gun.heat_bar->w);
     EXPECT_EQ(6, gun.heat_bar->h);
     EXPECT_FALSE(gun.is_hit());
