@@ -99,13 +99,8 @@ void Bomber::draw(SDL_Surface* screen)
     else if (set && exploding)
     {
         Velmor::draw_surface(x - 8, y - 16, explosion, screen, &explosion_frame);
-        if (SDL_GetTicks() - frame_time > 75)
-        {
-            frame_time = SDL_GetTicks();
-            explosion_frame.x += 51;
-            if (explosion_frame.x >= 408)
-                set = false;
-        }
+        if (Velmor::step_strip(explosion_frame, frame_time, 75, 51, 408))
+            set = false;
     }
 
     // The bomb flies on whatever became of its bomber.

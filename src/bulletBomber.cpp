@@ -88,12 +88,6 @@ void BulletBomber::draw(SDL_Surface* screen)
     }
 
     Velmor::draw_surface(x, y, explosion, screen, &explosion_frame);
-    Uint32 now = SDL_GetTicks();
-    if (now - frame_time > 75)
-    {
-        frame_time = now;
-        explosion_frame.x += 127;
-        if (explosion_frame.x >= 1016)
-            set = false;
-    }
+    if (Velmor::step_strip(explosion_frame, frame_time, 75, 127, 1016))
+        set = false;
 }

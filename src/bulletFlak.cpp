@@ -121,12 +121,6 @@ void BulletFlak::draw(SDL_Surface* screen)
     }
 
     Velmor::draw_surface(x, y, explosion, screen, &explosion_frame);
-    Uint32 now = SDL_GetTicks();
-    if (now - frame_time > 50)
-    {
-        frame_time = now;
-        explosion_frame.x += 8;
-        if (explosion_frame.x >= 64)
-            set = false;
-    }
+    if (Velmor::step_strip(explosion_frame, frame_time, 50, 8, 64))
+        set = false;
 }

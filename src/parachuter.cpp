@@ -138,13 +138,8 @@ void Parachuter::draw(SDL_Surface* screen)
 void Parachuter::bleed(SDL_Surface* screen, int at_y)
 {
     Velmor::draw_surface(x, at_y, blood_image, screen, &blood_frame);
-    if (SDL_GetTicks() - frame_time > 75)
-    {
-        frame_time = SDL_GetTicks();
-        blood_frame.x += 23;
-        if (blood_frame.x >= 161)
-            set = false;
-    }
+    if (Velmor::step_strip(blood_frame, frame_time, 75, 23, 161))
+        set = false;
 }
 
 SDL_Rect Parachuter::get_man_rect()

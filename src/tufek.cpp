@@ -227,14 +227,8 @@ void Tufek::draw_burst(SDL_Surface* screen)
     Velmor::draw_surface(uc_x - 20, uc_y - 20, explosion, screen, &explosion_frame);
     Velmor::draw_surface(base_x - 14, base_y - 8, explosion, screen, &explosion_frame);
 
-    Uint32 now = SDL_GetTicks();
-    if (now - frame_time > 75)
-    {
-        frame_time = now;
-        explosion_frame.x += 51;
-        if (explosion_frame.x >= 408)
-            visible = false;
-    }
+    if (Velmor::step_strip(explosion_frame, frame_time, 75, 51, 408))
+        visible = false;
 }
 
 void Tufek::draw(SDL_Surface* screen)

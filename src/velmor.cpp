@@ -440,6 +440,16 @@ void Velmor::rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* sour
     rotate_pixels(x, y, cx, cy, angle, source, destination, false, 0);
 }
 
+bool Velmor::step_strip(SDL_Rect& window, Uint32& last_step, Uint32 interval, int step, int end)
+{
+    const Uint32 now = SDL_GetTicks();
+    if (now - last_step <= interval)
+        return false;
+    last_step = now;
+    window.x = static_cast<Sint16>(window.x + step);
+    return window.x >= end;
+}
+
 namespace
 {
 // The keys that stand in for the console's buttons, by button number.

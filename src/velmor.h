@@ -61,6 +61,11 @@ public:
     static void rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source, SDL_Surface* destination);
     static void rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination);
 
+    // Animation strips: frames side by side, shown through a window whose x
+    // moves by `step` once more than `interval` ms have passed since the last
+    // step. True when the window reaches `end`: the strip has played out.
+    static bool step_strip(SDL_Rect& window, Uint32& last_step, Uint32 interval, int step, int end);
+
     // The console's buttons. On the console they are joystick 0's buttons;
     // on a desktop held keys stand in for them (arrows, Space or Left Ctrl,
     // Enter, Escape). pump_buttons drains SDL's event queue once per pass;
