@@ -1,4 +1,8 @@
 // The engine's start-up state, its frame loop and its buttons.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -287,4 +291,53 @@ TEST_F(EngineTest, MenuShowsItsPictureAndPrompt)
         }
     EXPECT_GT(prompt, 200);
     EXPECT_EQ(pixel(screen, 5, 5), pixel(engine->menu, 5, 5));
+}
+
+// The menu's tune, heard through SDL's disk audio driver.
+class HeardEngineTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        path = std::string("/tmp/skarvo-mix-") + std::to_string(getpid()) + ".raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        EngineTest::SetUp();
+    }
+    void TearDown() override
+    {
+        EngineTest::TearDown();
+        remove(path.c_str());
+    }
+    // Loudness of the 16-bit samples written so far, past the first `skip` bytes.
+    double loudness(long skip)
+    {
+        FILE* f = fopen(path.c_str(), "rb");
+        if (!f)
+            return -1;
+        fseek(f, skip, SEEK_SET);
+        short s[4096];
+        double sum = 0;
+        long n = 0;
+        size_t got;
+        while ((got = fread(s, sizeof(short), 4096, f)) > 0)
+            for (size_t i = 0; i < got; ++i, ++n)
+                sum += double(s[i]) * s[i];
+        fclose(f);
+        return n ? std::sqrt(sum / n) : 0;
+    }
+    std::string path;
+};
+
+TEST_F(HeardEngineTest, MenuTunePlaysAndFadesWhenTheGameStarts)
+{
+    Mix_PlayMusic(engine->menuMusic, -1);
+    SDL_Delay(1500);
+    EXPECT_GT(loudness(0), 300.0); // the tune, not silence
+    EXPECT_TRUE(Mix_PlayingMusic());
+    key(SDLK_RETURN, true);
+    engine->handle_events();
+    EXPECT_EQ(engine->gameState, 1);
+    EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
 }
