@@ -182,8 +182,8 @@ inline int painted(SDL_Surface* screen, Uint32 background)
     return painted(screen, make_rect(0, 0, screen->w, screen->h), background);
 }
 
-// True when `a` is `b` turned left to right.
-inline bool is_mirror_of(SDL_Surface* a, SDL_Surface* b)
+// True when `a` holds `b`'s pixels, turned left to right when `mirrored`.
+inline bool pixels_match(SDL_Surface* a, SDL_Surface* b, bool mirrored)
 {
     if (a->w != b->w || a->h != b->h)
         return false;
@@ -192,26 +192,16 @@ inline bool is_mirror_of(SDL_Surface* a, SDL_Surface* b)
     Velmor::lock_surface(b);
     for (int row = 0; row < a->h && same; ++row)
         for (int col = 0; col < a->w && same; ++col)
-            same = Velmor::getpixel(a, col, row) == Velmor::getpixel(b, a->w - 1 - col, row);
+            same = Velmor::getpixel(a, col, row)
+                == Velmor::getpixel(b, mirrored ? a->w - 1 - col : col, row);
     Velmor::unlock_surface(b);
     Velmor::unlock_surface(a);
     return same;
 }
 
-inline bool same_pixels(SDL_Surface* a, SDL_Surface* b)
-{
-    if (a->w != b->w || a->h != b->h)
-        return false;
-    bool same = true;
-    Velmor::lock_surface(a);
-    Velmor::lock_surface(b);
-    for (int row = 0; row < a->h && same; ++row)
-        for (int col = 0; col < a->w && same; ++col)
-            same = Velmor::getpixel(a, col, row) == Velmor::getpixel(b, col, row);
-    Velmor::unlock_surface(b);
-    Velmor::unlock_surface(a);
-    return same;
-}
+inline bool is_mirror_of(SDL_Surface* a, SDL_Surface* b) { return pixels_match(a, b, true); }
+
+inline bool same_pixels(SDL_Surface* a, SDL_Surface* b) { return pixels_match(a, b, false); }
 
 // Waits out an animation step: more than 75 ms.
 inline void wait_animation_step()
