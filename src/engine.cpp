@@ -302,7 +302,8 @@ void Engine::title_fade_step(const char* message, int x, int y)
 void Engine::start_boss_stage()
 {
     panSpeed = 3;
-    Mix_PlayMusic(sirenMusic, 1);
+    // A game resumed just before this frame may still be fading the menu tune.
+    Velmor::play_music_at_once(sirenMusic, 1);
     back02Alpha = 0.0f;
     groundParacCount = count_ground_parac();
     kill_all_objects();

@@ -274,6 +274,15 @@ Mix_Music* Velmor::load_music(std::string path)
     return music;
 }
 
+void Velmor::play_music_at_once(Mix_Music* music, int loops)
+{
+    // The mixer holds Mix_PlayMusic, and the whole frame with it, until a
+    // fade-out ends; halting first starts the new tune on this frame.
+    if (Mix_FadingMusic() == MIX_FADING_OUT)
+        Mix_HaltMusic();
+    Mix_PlayMusic(music, loops);
+}
+
 Uint32 Velmor::getpixel(SDL_Surface* surface, int x, int y)
 {
     if (outside(surface, x, y))

@@ -42,6 +42,8 @@ public:
     static TTF_Font* load_font(std::string path, int size);
     static Mix_Chunk* load_soundfx(std::string path);
     static Mix_Music* load_music(std::string path);
+    // Plays `music` now: a tune still fading out is cut rather than waited for.
+    static void play_music_at_once(Mix_Music* music, int loops);
 
     // Pixels: raw values in the surface's own format; 0 / nothing outside it.
     static Uint32 getpixel(SDL_Surface* surface, int x, int y);

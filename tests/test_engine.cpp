@@ -302,7 +302,7 @@ protected:
         path = std::string("/tmp/skarvo-mix-") + std::to_string(getpid()) + ".raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
+        setenv("SDL_DISKAUDIODELAY", disk_delay(), 1);
         EngineTest::SetUp();
     }
     void TearDown() override
@@ -327,6 +327,8 @@ protected:
         fclose(f);
         return n ? std::sqrt(sum / n) : 0;
     }
+    // Milliseconds the disk driver waits between mixer buffers.
+    virtual const char* disk_delay() const { return "1"; }
     std::string path;
 };
 
@@ -340,4 +342,33 @@ TEST_F(HeardEngineTest, MenuTunePlaysAndFadesWhenTheGameStarts)
     engine->handle_events();
     EXPECT_EQ(engine->gameState, 1);
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+}
+
+// The disk driver at its own pace: a mixer buffer every 150 ms, so a five
+// second fade-out takes over ten seconds to run down.
+// The disk driver at its own pace, a mixer buffer every 150 ms: a five
+// second fade-out then takes over ten seconds to run down.
+class SlowHeardEngineTest : public HeardEngineTest
+{
+protected:
+    const char* disk_delay() const override { return "150"; }
+};
+
+TEST_F(SlowHeardEngineTest, SirenCutsAFadingMenuTuneInsteadOfWaiting)
+{
+    // The game resumed from the menu one frame before the boss stage.
+    Mix_PlayMusic(engine->menuMusic, -1);
+    engine->gameState = 0;
+    engine->level1Frame = 1900;
+    key(SDLK_RETURN, true);
+    engine->handle_events();
+    ASSERT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+
+    Uint32 before = SDL_GetTicks();
+    engine->manage_levels();
+    Uint32 took = SDL_GetTicks() - before;
+    EXPECT_EQ(engine->panSpeed, 3);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
+    EXPECT_LT(took, 2000u); // held for the whole fade, it would be over 10 s
 }
