@@ -344,8 +344,6 @@ TEST_F(HeardEngineTest, MenuTunePlaysAndFadesWhenTheGameStarts)
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
 }
 
-// The disk driver at its own pace: a mixer buffer every 150 ms, so a five
-// second fade-out takes over ten seconds to run down.
 // The disk driver at its own pace, a mixer buffer every 150 ms: a five
 // second fade-out then takes over ten seconds to run down.
 class SlowHeardEngineTest : public HeardEngineTest
@@ -356,7 +354,7 @@ protected:
 
 TEST_F(SlowHeardEngineTest, SirenCutsAFadingMenuTuneInsteadOfWaiting)
 {
-    // The game resumed from the menu one frame before the boss stage.
+    // The game resumed from the menu on the boss stage's first frame.
     Mix_PlayMusic(engine->menuMusic, -1);
     engine->gameState = 0;
     engine->level1Frame = 1900;
