@@ -63,6 +63,12 @@ void BulletFlak::setfBullet(int x, int y, float angle)
     rect.h = (Uint16)body->w;
 }
 
+void BulletFlak::stand_down()
+{
+    set = false;
+    exploding = false;
+}
+
 // Positions come from the launch point and the distance, never from
 // increments, so the line of flight does not drift.
 void BulletFlak::move()

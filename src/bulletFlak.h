@@ -16,6 +16,8 @@ public:
     void setfBullet(int x, int y, float angle);
     void move();
     void draw(SDL_Surface* screen);
+    // Back in the pool, neither flying nor bursting.
+    void stand_down();
 
 protected:
     SDL_Surface* body;

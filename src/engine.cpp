@@ -49,6 +49,8 @@ SDL_Color colour(Uint8 r, Uint8 g, Uint8 b)
 }
 }
 
+const int Engine::GAME_OVER_FRAMES;
+
 Engine::Engine(SDL_Surface* screen_)
     : tufek()
 {
@@ -97,8 +99,11 @@ Engine::Engine(SDL_Surface* screen_)
     bullets = tufek.get_bullets();
     bulletCount = tufek.getBulletCount();
 
-    aimX = 0;
+    // The aim starts where the gun's cross does.
+    aimX = tufek.getAimX();
     aimY = 93;
+    aimStep = 0;
+    gameOverFrame = 0;
 
     sirenMusic = Velmor::load_music("res/sfx/siren.mp3");
     menuMusic = Velmor::load_music("res/sfx/raiden.xm");
@@ -177,6 +182,7 @@ bool Engine::frame_pass()
         stime = SDL_GetTicks();
     }
 
+    aim_step();
     if (gameState == 0)
         game_menu();
     else if (gameState == 1)
@@ -199,16 +205,12 @@ void Engine::handle_events()
         tufek.fire();
     }
 
+    // The aim moves once per drawn frame (aim_step); a pass only notes which
+    // way it is asked to go, so that a tap between two frames still counts.
     if (Velmor::button_held(joystick, BUTTON_LEFT))
-    {
-        aimX -= 5;
-        tufek.tufekMove(aimX, aimY);
-    }
+        aimStep = -1;
     else if (Velmor::button_held(joystick, BUTTON_RIGHT))
-    {
-        aimX += 5;
-        tufek.tufekMove(aimX, aimY);
-    }
+        aimStep = 1;
 
     // START wins over SELECT while it is held, but acts only on its press:
     // one press leaves the game for the menu, a new one on the menu quits.
@@ -218,10 +220,7 @@ void Engine::handle_events()
         {
             startHeld = true;
             if (gameState == 1)
-            {
-                gameState = 0;
-                Mix_PlayMusic(menuMusic, -1);
-            }
+                back_to_menu();
             else if (gameState == 0)
             {
                 quit = true;
@@ -233,10 +232,46 @@ void Engine::handle_events()
 
     if (Velmor::button_held(joystick, BUTTON_SELECT) && gameState == 0)
     {
+        // A game whose gun is gone is over: SELECT starts a new one.
+        if (tufek.is_hit())
+            new_game();
         gameState = 1;
         scrollX = 0;
         Mix_FadeOutMusic(5000);
     }
+}
+
+// Five pixels a drawn frame, within the row the gun can aim along.
+void Engine::aim_step()
+{
+    if (aimStep == 0)
+        return;
+    aimX += 5 * aimStep;
+    if (aimX < Tufek::AIM_MIN)
+        aimX = Tufek::AIM_MIN;
+    if (aimX > Tufek::AIM_MAX)
+        aimX = Tufek::AIM_MAX;
+    tufek.tufekMove(aimX, aimY);
+    aimStep = 0;
+}
+
+void Engine::back_to_menu()
+{
+    gameState = 0;
+    // A tune still fading out is cut, not waited for.
+    Velmor::play_music_at_once(menuMusic, -1);
+}
+
+// Everything as a fresh engine has it when its first game frame is drawn:
+// level 1 from its first frame, an empty sky, a new gun.
+void Engine::new_game()
+{
+    kill_all_objects();
+    restart_levels();
+    tufek.rearm();
+    aimX = tufek.getAimX();
+    aimStep = 0;
+    gameOverFrame = 0;
 }
 
 void Engine::draw_text(TTF_Font* font, const char* text, SDL_Color colour_, int x, int y, SDL_Surface* target)
@@ -285,6 +320,10 @@ void Engine::game_main()
     tufek.draw(screen);
 
     detect_collusions();
+
+    // Some seconds after the gun's end the game is over: back to the menu.
+    if (tufek.is_hit() && ++gameOverFrame >= GAME_OVER_FRAMES)
+        back_to_menu();
 }
 
 void Engine::title_fade_step(const char* message, int x, int y)

@@ -83,6 +83,9 @@ public:
 
     // The row at which the game-over text is shown.
     static const int GAME_OVER_Y = 100;
+    // Game frames from the gun's end to the menu: time to watch it burn and
+    // read the message (5 s at 60 frames a second).
+    static const int GAME_OVER_FRAMES = 300;
 
 private:
     Engine(const Engine&);
@@ -95,6 +98,14 @@ private:
     void level_step(int& frame, int lastFrame, const char* title1, int title1X, const char* title2, int nextLevel);
     void send_level1_wave(int waveSize);
     void restart_levels();
+    void aim_step();
+    void back_to_menu();
+    void new_game();
+
+    // LEFT or RIGHT as last seen since the last drawn frame: -1, +1, or 0.
+    int aimStep;
+    // Game frames drawn since the gun was destroyed.
+    int gameOverFrame;
 };
 
 #endif

@@ -3,6 +3,9 @@
 #include "tufek.h"
 #include "velmor.h"
 
+const int Tufek::AIM_MIN;
+const int Tufek::AIM_MAX;
+
 Tufek::Tufek()
     : health(3), barrel(NULL), base(NULL), cross(NULL), heat_bar(NULL), gauge(NULL),
       explosion(NULL), life_icon(NULL), frame_time(0), destroy_sound(NULL),
@@ -20,7 +23,27 @@ Tufek::Tufek()
 
     heat_bar = SDL_CreateRGBSurface(0, base ? base->w : 0, 6, Velmor::getScreen_BPP(), 0, 0, 0, 0);
     Velmor::set_alpha(heat_bar, 175);
+    colour_key = SDL_MapRGB(heat_bar->format, 255, 0, 255);
 
+    hit_box.x = 134;
+    hit_box.y = 209;
+    hit_box.w = 50;
+    hit_box.h = 30;
+
+    explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
+    explosion_frame.y = 0;
+    explosion_frame.w = 51;
+    explosion_frame.h = 46;
+
+    destroy_sound = Velmor::load_soundfx("res/sfx/explode1.wav");
+
+    stand_ready();
+}
+
+// Where a gun stands before its first move, and how it is then: upright,
+// cool, unlocked, with all its lives.
+void Tufek::stand_ready()
+{
     int w = Velmor::getScreen_WIDTH();
     int h = Velmor::getScreen_HEIGHT();
     int barrel_w = barrel ? barrel->w : 0;
@@ -29,36 +52,30 @@ Tufek::Tufek()
     barrel_y = h * 190 / 240;
     pivot_x = barrel_x + barrel_w / 2 - 2;
     pivot_y = barrel_y + barrel_h;
+    base_x = 128;
+    base_y = 209;
     aim_x = w / 2;
     aim_y = h / 2;
-    heat = 0;
+    angle = 0.0f;
     // The muzzle of the upright barrel, so that a gun blown up before it
     // ever turned or fired bursts over its barrel, not in the screen's corner.
     calculate_uc();
 
-    colour_key = SDL_MapRGB(heat_bar->format, 255, 0, 255);
-
-    base_x = 128;
-    base_y = 209;
+    heat = 0;
     locked = false;
     lock_ticks = 0;
-    hit_box.x = 134;
-    hit_box.y = 209;
-    hit_box.w = 50;
-    hit_box.h = 30;
-
-    explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
-
     visible = true;
     destroyed = false;
     explosion_frame.x = 0;
-    explosion_frame.y = 0;
-    explosion_frame.w = 51;
-    explosion_frame.h = 46;
     frame_time = 0;
     health = 3;
+}
 
-    destroy_sound = Velmor::load_soundfx("res/sfx/explode1.wav");
+void Tufek::rearm()
+{
+    stand_ready();
+    for (int i = 0; i < SHELL_COUNT; i++)
+        shells[i].stand_down();
 }
 
 Tufek::~Tufek()
@@ -78,10 +95,10 @@ Tufek::~Tufek()
 // degrees from upright. A point level with or below the foot leaves it be.
 void Tufek::tufekMove(int x, int y)
 {
-    if (x < 0)
-        x = 0;
-    if (x > 314)
-        x = 314;
+    if (x < AIM_MIN)
+        x = AIM_MIN;
+    if (x > AIM_MAX)
+        x = AIM_MAX;
 
     calculate_uc();
 
@@ -299,4 +316,9 @@ int Tufek::getBulletCount()
 float Tufek::getDegree()
 {
     return angle;
+}
+
+int Tufek::getAimX()
+{
+    return aim_x;
 }

@@ -14,6 +14,10 @@ public:
     Tufek();
     ~Tufek();
 
+    // The row of the aim cross runs from AIM_MIN to AIM_MAX.
+    static const int AIM_MIN = 0;
+    static const int AIM_MAX = 314;
+
     void tufekMove(int x, int y);
     void calculate_uc();
     void fire();
@@ -28,6 +32,10 @@ public:
     BulletFlak* get_bullets();
     int getBulletCount();
     float getDegree();
+    int getAimX();
+    // A new gun in place of this one: three lives, cool, upright, its shells
+    // idle and its cross in the middle.
+    void rearm();
 
 protected:
     enum { SHELL_COUNT = 20 };
@@ -65,6 +73,7 @@ protected:
     Uint32 heat_colour;
 
 private:
+    void stand_ready();
     void draw_burst(SDL_Surface* screen);
     void cool_down();
     void draw_heat(SDL_Surface* screen);

@@ -35,7 +35,7 @@ TEST_F(EngineTest, StartsOnTheMenuWithItsSettings)
     EXPECT_EQ(engine->viewRect.x, 320);
     EXPECT_EQ(engine->viewRect.w, 320);
     EXPECT_EQ(engine->viewRect.h, 240);
-    EXPECT_EQ(engine->aimX, 0);
+    EXPECT_EQ(engine->aimX, 160); // where the gun's cross starts
     EXPECT_EQ(engine->aimY, 93);
     EXPECT_EQ(engine->lastShotTime, 0u);
     EXPECT_EQ(engine->bulletCount, 20);
@@ -204,25 +204,6 @@ TEST_F(EngineTest, ClosingTheWindowQuits)
     EXPECT_TRUE(engine->quit);
 }
 
-TEST_F(EngineTest, LeftAndRightMoveTheAimEveryPass)
-{
-    key(SDLK_LEFT, true);
-    for (int i = 0; i < 4; ++i)
-        engine->handle_events();
-    EXPECT_EQ(engine->aimX, -20);
-    const float left = engine->tufek.getDegree();
-    EXPECT_GT(left, 4.71f); // leaning left of straight up
-    key(SDLK_RIGHT, true);
-    engine->handle_events(); // LEFT wins while both are held
-    EXPECT_EQ(engine->aimX, -25);
-    key(SDLK_LEFT, false);
-    for (int i = 0; i < 40; ++i)
-        engine->handle_events();
-    EXPECT_EQ(engine->aimX, 175);
-    EXPECT_GT(engine->tufek.getDegree(), 0.0f);
-    EXPECT_LT(engine->tufek.getDegree(), 1.6f); // now leaning right
-}
-
 TEST_F(EngineTest, FireButtonShootsAtMostEvery200ms)
 {
     while (SDL_GetTicks() <= 210)
@@ -342,6 +323,89 @@ TEST_F(HeardEngineTest, MenuTunePlaysAndFadesWhenTheGameStarts)
     engine->handle_events();
     EXPECT_EQ(engine->gameState, 1);
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+}
+
+// The loudest moments of a round, mixed as the game mixes them: every
+// effect on its own channel at full volume, started on the mixer buffers
+// given (46 ms each).
+struct Cue
+{
+    int buffer;
+    const char* file;
+    int loops;
+};
+
+class LoudMomentTest : public HeardEngineTest
+{
+protected:
+    const char* disk_delay() const override { return "5"; }
+
+    static void count_mixed(void* bytes, Uint8*, int len) { *static_cast<long*>(bytes) += len; }
+
+    // The peak sample of two seconds of the mix, the cues played on time.
+    int peak_of(const std::vector<Cue>& cues)
+    {
+        FILE* f = fopen(path.c_str(), "rb");
+        if (f == nullptr)
+            return -1;
+        fseek(f, 0, SEEK_END); // what came before is not this moment's
+        std::vector<Mix_Chunk*> chunks;
+        long mixed = 0;
+        const long buffer_bytes = 1024 * 4;
+        Mix_SetPostMix(count_mixed, &mixed);
+        size_t next = 0;
+        while (mixed < 2 * 22050 * 4)
+        {
+            SDL_LockAudio();
+            const long buffers = mixed / buffer_bytes;
+            for (; next < cues.size() && cues[next].buffer <= buffers; ++next)
+            {
+                chunks.push_back(Velmor::load_soundfx(cues[next].file));
+                EXPECT_NE(Mix_PlayChannel(-1, chunks.back(), cues[next].loops), -1);
+            }
+            SDL_UnlockAudio();
+            SDL_Delay(1);
+        }
+        Mix_SetPostMix(NULL, NULL);
+        Mix_HaltChannel(-1);
+        for (Mix_Chunk* c : chunks)
+            Mix_FreeChunk(c);
+
+        int peak = 0;
+        short s[4096];
+        size_t got;
+        while ((got = fread(s, sizeof(short), 4096, f)) > 0)
+            for (size_t i = 0; i < got; ++i)
+                peak = std::max(peak, std::abs(int(s[i])));
+        fclose(f);
+        return peak;
+    }
+};
+
+TEST_F(LoudMomentTest, TheGunGoesUpAsABomberIsShotDown)
+{
+    for (int late : { 0, 1, 4 })
+    {
+        SCOPED_TRACE(late);
+        const int peak = peak_of({ { 0, "res/sfx/explode1.wav", 0 },
+                                   { late, "res/sfx/puvv.wav", 0 },
+                                   { late, "res/sfx/explode1.wav", 0 } });
+        EXPECT_LT(peak, 32767); // no sample at full scale
+        EXPECT_GT(peak, 16000); // and still a bang
+    }
+}
+
+TEST_F(LoudMomentTest, AHelicopterIsBlownUpOverTwoRotorsWhileItsMenDie)
+{
+    const int peak = peak_of({ { 0, "res/sfx/helicopter.wav", 2 },
+                               { 3, "res/sfx/helicopter.wav", 2 },
+                               { 6, "res/sfx/puvv.wav", 0 },
+                               { 6, "res/sfx/explode1.wav", 0 },
+                               { 6, "res/sfx/death1.wav", 0 },
+                               { 8, "res/sfx/death2.wav", 0 },
+                               { 9, "res/sfx/death3.wav", 0 } });
+    EXPECT_LT(peak, 32767);
+    EXPECT_GT(peak, 16000);
 }
 
 // The disk driver at its own pace, a mixer buffer every 150 ms: a five
