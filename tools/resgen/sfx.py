@@ -83,10 +83,25 @@ def normalise(xs, peak=0.9):
     return [x * peak / m for x in xs]
 
 
-def finish(xs, peak):
+# Every effect keeps well below full scale: the mixer adds whatever plays
+# at once, and the loudest moments (a helicopter blown up over two rotors
+# while its men die, the gun going up as a bomber is shot down) must still
+# fit. A soft knee (tanh) takes the sharpest peaks down first, so an effect
+# loses little loudness for the room it gives.
+LEVELS = {
+    "explosion": (0.36, 2.0),
+    "hit": (0.22, 2.0),
+    "rotor": (0.18, 2.0),
+    "death": (0.28, 2.0),
+    "canopy": (0.26, 2.0),
+}
+
+
+def finish(xs, level):
     """The last step of every effect: a high-pass that takes out the offset
     a narrow pulse leaves, short fades so that nothing clicks, and the
-    level."""
+    level: a peak and the drive of the soft knee, from LEVELS."""
+    peak, drive = LEVELS[level]
     out = []
     prev_x = prev_y = 0.0
     for x in xs:
@@ -97,7 +112,8 @@ def finish(xs, peak):
     for i in range(fade):
         out[i] *= i / float(fade)
         out[-1 - i] *= i / float(fade)
-    return normalise(out, peak)
+    knee = math.tanh(drive)
+    return normalise([math.tanh(drive * x) / knee for x in normalise(out, 1.0)], peak)
 
 
 def square(phase, duty=0.5):
@@ -122,7 +138,7 @@ def explosion():
         out.append(crack * 0.8 + thump + low)
     out = lowpass(out, [2600.0 * math.exp(-i / float(RATE) * 2.0) + 300.0 for i in range(n)])
     env = envelope(n, 0.003, 0.8)
-    out = crush(finish([x * e for x, e in zip(out, env)], 0.92), 40)
+    out = crush(finish([x * e for x, e in zip(out, env)], "explosion"), 40)
     left = out
     right = [0.0] * 40 + out[:-40]      # a hair of width
     return wav_bytes(left, right)
@@ -143,7 +159,7 @@ def hit():
         click = noise.step(12000.0) * math.exp(-t * 70.0)
         out.append(tone * 0.7 + click * 0.6)
     out = lowpass(out, 5000.0)
-    return wav_bytes(finish(out, 0.85))
+    return wav_bytes(finish(out, "hit"))
 
 
 def rotor():
@@ -163,7 +179,7 @@ def rotor():
         out.append(noise.step(3500.0) * chop * 0.8 + throb)
     out = lowpass(out, 1300.0)
     # start and end on silence, so that the three plays join cleanly
-    return wav_bytes(finish(out, 0.6))
+    return wav_bytes(finish(out, "rotor"))
 
 
 def _voice(n, f0_of_t, formants, breath, rng_seed, vibrato=6.0):
@@ -203,7 +219,7 @@ def death_shot(high):
     out = _voice(n, f0, formants, 0.25, 4 if high else 5)
     env = envelope(n, 0.01, 1.6)
     out = [x * e for x, e in zip(out, env)]
-    return wav_bytes(crush(finish(out, 0.85), 56))
+    return wav_bytes(crush(finish(out, "death"), 56))
 
 
 def canopy_shot():
@@ -219,7 +235,7 @@ def canopy_shot():
         ph += f / RATE
         whistle = math.sin(2 * math.pi * ph) * min(1.0, t * 12) * (1.0 - t / 0.95) * 0.6
         out.append(rip * 0.7 + whistle)
-    return wav_bytes(crush(finish(out, 0.8), 64))
+    return wav_bytes(crush(finish(out, "canopy"), 64))
 
 
 def siren_samples(length=6.0):
