@@ -175,7 +175,10 @@ bool Engine::frame_pass()
         fps = (fpsFrame * 1000) / temp;
     // Over the cap: nothing is drawn this pass; the loop waits busily.
     if (Velmor::getFPSConstant() < fps)
+    {
+        Velmor::yield_processor();
         return false;
+    }
     if (fpsFrame > 20)
     {
         fpsFrame = 0;
@@ -187,7 +190,7 @@ bool Engine::frame_pass()
         game_menu();
     else if (gameState == 1)
         game_main();
-    SDL_Flip(screen);
+    Velmor::flip_screen();
     ++fpsFrame;
     return true;
 }

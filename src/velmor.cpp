@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "audio_device.h"
+#include "frame_rest.h"
+
 SDL_Surface* Velmor::SCREEN = NULL;
 int Velmor::FRAMES_PER_SECOND = 0;
 int Velmor::SCREEN_BPP = 0;
@@ -13,6 +16,13 @@ int Velmor::SCREEN_WIDTH = 0;
 Uint32 Velmor::KEYS_HELD = 0;
 Uint32 Velmor::KEYS_TAPPED = 0;
 bool Velmor::CLOSE_REQUESTED = false;
+DesktopWindow Velmor::WINDOW;
+SDL_Joystick* Velmor::PAD_JOYSTICK = NULL;
+#ifdef SKARVO_CONSOLE
+PadMap Velmor::PAD_MAP(PadMap::CONSOLE);
+#else
+PadMap Velmor::PAD_MAP(PadMap::GENERIC);
+#endif
 
 namespace
 {
@@ -34,9 +44,14 @@ bool outside(SDL_Surface* surface, int x, int y)
     return x < 0 || x >= surface->w || y < 0 || y >= surface->h;
 }
 
-void shut_down()
+void shut_down(DesktopWindow& window)
 {
+#ifdef SKARVO_CONSOLE
+    (void)window;
     SDL_FreeSurface(Velmor::getScreen());
+#else
+    window.close();
+#endif
     Mix_CloseAudio();
     TTF_Quit();
     SDL_Quit();
@@ -93,13 +108,20 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
         error_message_handler(SDL_GetError());
         return false;
     }
+#ifdef SKARVO_CONSOLE
     SCREEN = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags);
+#else
+    // SDL tells the desktop's size only before the first video mode is set.
+    const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
+    SCREEN = WINDOW.open(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags, desktop != NULL ? desktop->current_w : 0,
+                         desktop != NULL ? desktop->current_h : 0);
+#endif
     if (SCREEN == NULL)
     {
         error_message_handler(SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) == -1)
+    if (!AudioDevice::open(22050, AUDIO_S16SYS, 2, 1024))
     {
         error_message_handler(SDL_GetError());
         return false;
@@ -115,12 +137,12 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
 
 void Velmor::velmor_quit()
 {
-    shut_down();
+    shut_down(WINDOW);
 }
 
 void Velmor::velmor_quit_gp2x()
 {
-    shut_down();
+    shut_down(WINDOW);
     if (chdir("/usr/gp2x") != 0)
     {
         // Nothing to do: the exec below fails too and we return.
@@ -486,6 +508,12 @@ void Velmor::pump_buttons()
             CLOSE_REQUESTED = true;
             continue;
         }
+#ifndef SKARVO_CONSOLE
+        if (event.type == SDL_VIDEOEXPOSE)
+            WINDOW.exposed();
+        if (event.type == SDL_KEYDOWN && WINDOW.handle_key(event.key.keysym))
+            continue;
+#endif
         if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)
             continue;
         for (int k = 0; k < KEY_BUTTON_COUNT; ++k)
@@ -505,7 +533,16 @@ void Velmor::pump_buttons()
 
 bool Velmor::button_held(SDL_Joystick* joystick, int button)
 {
-    if (joystick != NULL && button < SDL_JoystickNumButtons(joystick) && SDL_JoystickGetButton(joystick, button))
+#ifndef SKARVO_CONSOLE
+    // A desktop pad's buttons go by its layout, told by its name.
+    if (joystick != PAD_JOYSTICK && joystick != NULL)
+    {
+        const int index = SDL_JoystickIndex(joystick);
+        PAD_MAP = PadMap(PadMap::layout_for(SDL_JoystickName(index), SDL_JoystickNumButtons(joystick)));
+    }
+#endif
+    PAD_JOYSTICK = joystick;
+    if (PAD_MAP.held(button, PadMap::read(joystick)))
         return true;
     for (int k = 0; k < KEY_BUTTON_COUNT; ++k)
         if (KEY_BUTTONS[k].button == button && ((KEYS_HELD | KEYS_TAPPED) & (1u << k)) != 0)
@@ -516,4 +553,18 @@ bool Velmor::button_held(SDL_Joystick* joystick, int button)
 bool Velmor::close_requested()
 {
     return CLOSE_REQUESTED;
+}
+
+void Velmor::flip_screen()
+{
+#ifdef SKARVO_CONSOLE
+    SDL_Flip(SCREEN);
+#else
+    WINDOW.show();
+#endif
+}
+
+void Velmor::yield_processor()
+{
+    FrameRest::take();
 }

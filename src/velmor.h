@@ -8,6 +8,9 @@
 #include "SDL_mixer.h"
 #include "SDL_ttf.h"
 
+#include "desktop_window.h"
+#include "pad_map.h"
+
 // The framework over SDL: screen, audio and font start-up and shut-down,
 // loaders, blitting, pixel access, mirroring and rotation. Static members
 // only; never instantiated.
@@ -23,6 +26,9 @@ public:
 
     static SDL_Joystick* open_joystick();
 
+    // The surface the game draws on. On a desktop it is the game's own,
+    // shown enlarged in the window by flip_screen; on the console it is the
+    // display's.
     static SDL_Surface* getScreen();
     static int getFPSConstant();
     static int getScreen_BPP();
@@ -76,12 +82,22 @@ public:
     static bool button_held(SDL_Joystick* joystick, int button);
     static bool close_requested();
 
+    // Puts the drawn screen on the display.
+    static void flip_screen();
+    // For a pass of the frame loop that draws nothing: on a desktop a short
+    // sleep gives the processor back; the console waits busily, its sleeps
+    // being far coarser than a frame.
+    static void yield_processor();
+
 private:
     Velmor();
 
     static Uint32 KEYS_HELD;
     static Uint32 KEYS_TAPPED;
     static bool CLOSE_REQUESTED;
+    static DesktopWindow WINDOW;
+    static SDL_Joystick* PAD_JOYSTICK;
+    static PadMap PAD_MAP;
 
     static SDL_Surface* SCREEN;
     static int FRAMES_PER_SECOND;

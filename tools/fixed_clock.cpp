@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "frame_rest.h"
+
 namespace
 {
 Uint32 ticks = 0;
@@ -35,4 +37,10 @@ extern "C" time_t time(time_t* out)
     if (out != NULL)
         *out = t;
     return t;
+}
+
+// The frame loop rests between frames on a real clock; this one moves only
+// when the tool turns it, so there is nothing to wait for.
+void FrameRest::take()
+{
 }

@@ -1,0 +1,19 @@
+#ifndef AUDIO_DEVICE_H
+#define AUDIO_DEVICE_H
+
+#include "SDL.h"
+
+// Opens the mixer. Without a usable sound device the game still plays: it
+// says so in one line and mixes into SDL's silent dummy driver instead.
+class AudioDevice
+{
+public:
+    // True when the mixer is open, on the device or silently; false (SDL's
+    // error text left for the caller) only when even silence cannot be had.
+    static bool open(int frequency, Uint16 format, int channels, int chunk_size);
+
+private:
+    AudioDevice();
+};
+
+#endif

@@ -1,0 +1,165 @@
+#include "desktop_window.h"
+
+#include "scaler.h"
+#include "velmor.h"
+
+DesktopWindow::DesktopWindow()
+    : game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0), windowFactor(1), full(false),
+      shownFactor(1), offsetX(0), offsetY(0), wholeUpdate(true)
+{
+}
+
+SDL_Surface* DesktopWindow::open(int w, int h, int bpp_, Uint32 flags_, int desktop_w, int desktop_h)
+{
+    gameW = w;
+    gameH = h;
+    bpp = bpp_;
+    flags = flags_ & ~static_cast<Uint32>(SDL_FULLSCREEN);
+    desktopW = desktop_w;
+    desktopH = desktop_h;
+    windowFactor = largest_window_factor();
+    if (!set_mode(windowFactor, (flags_ & SDL_FULLSCREEN) != 0))
+        return NULL;
+    // The game draws in the window's own format, so nothing is converted on
+    // the way to the screen but the size.
+    const SDL_PixelFormat* f = video->format;
+    game = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    return game;
+}
+
+void DesktopWindow::close()
+{
+    if (game != NULL)
+        SDL_FreeSurface(game);
+    game = NULL;
+    video = NULL;
+}
+
+bool DesktopWindow::set_mode(int factor, bool fullscreen_)
+{
+    int w = gameW * factor;
+    int h = gameH * factor;
+    Uint32 mode_flags = flags;
+    int shown = factor;
+    if (fullscreen_ && desktopW > 0 && desktopH > 0)
+    {
+        // The desktop's own resolution, so the display keeps its mode.
+        w = desktopW;
+        h = desktopH;
+        mode_flags |= SDL_FULLSCREEN;
+        shown = Scaler::fit_factor(desktopW, desktopH, gameW, gameH);
+    }
+    else if (fullscreen_)
+    {
+        mode_flags |= SDL_FULLSCREEN;
+    }
+    video = SDL_SetVideoMode(w, h, bpp, mode_flags);
+    if (video == NULL)
+        return false;
+    full = fullscreen_;
+    shownFactor = shown;
+    offsetX = (video->w - gameW * shown) / 2;
+    offsetY = (video->h - gameH * shown) / 2;
+    SDL_FillRect(video, NULL, SDL_MapRGB(video->format, 0, 0, 0));
+    wholeUpdate = true;
+    return true;
+}
+
+void DesktopWindow::show()
+{
+    if (game == NULL || video == NULL)
+        return;
+    Scaler::enlarge(game, video, shownFactor, offsetX, offsetY);
+    if (wholeUpdate)
+    {
+        SDL_UpdateRect(video, 0, 0, 0, 0);
+        wholeUpdate = false;
+    }
+    else
+    {
+        SDL_UpdateRect(video, offsetX, offsetY, static_cast<Uint32>(gameW * shownFactor),
+                       static_cast<Uint32>(gameH * shownFactor));
+    }
+}
+
+bool DesktopWindow::handle_key(const SDL_keysym& key)
+{
+    switch (key.sym)
+    {
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        zoom(-1);
+        return true;
+    case SDLK_EQUALS:
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+        zoom(1);
+        return true;
+    case SDLK_F11:
+        toggle_fullscreen();
+        return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        if ((key.mod & KMOD_ALT) == 0)
+            return false;
+        toggle_fullscreen();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DesktopWindow::exposed()
+{
+    wholeUpdate = true;
+}
+
+void DesktopWindow::zoom(int step)
+{
+    // Fullscreen always shows the largest factor; the window's is kept.
+    if (game == NULL || full)
+        return;
+    int wanted = windowFactor + step;
+    const int largest = largest_window_factor();
+    if (wanted > largest)
+        wanted = largest;
+    if (wanted < 1)
+        wanted = 1;
+    if (wanted == windowFactor)
+        return;
+    if (set_mode(wanted, false))
+        windowFactor = wanted;
+    else
+    {
+        Velmor::error_message_handler(SDL_GetError());
+        set_mode(windowFactor, false);
+    }
+}
+
+void DesktopWindow::toggle_fullscreen()
+{
+    if (game == NULL)
+        return;
+    if (!set_mode(windowFactor, !full))
+    {
+        Velmor::error_message_handler(SDL_GetError());
+        set_mode(windowFactor, full);
+    }
+}
+
+int DesktopWindow::factor() const
+{
+    return shownFactor;
+}
+
+bool DesktopWindow::fullscreen() const
+{
+    return full;
+}
+
+int DesktopWindow::largest_window_factor() const
+{
+    if (desktopW <= 0 || desktopH <= 0)
+        return 1;
+    return Scaler::fit_factor(desktopW - FRAME_ROOM_W, desktopH - FRAME_ROOM_H, gameW, gameH);
+}

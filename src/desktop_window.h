@@ -1,0 +1,66 @@
+#ifndef DESKTOP_WINDOW_H
+#define DESKTOP_WINDOW_H
+
+#include "SDL.h"
+
+// The game's screen on a desktop. The game draws into its own surface of
+// the size and depth it asked for; show() puts that surface into the window
+// enlarged by a whole factor, or centred on a black fullscreen at the
+// desktop's own resolution.
+class DesktopWindow
+{
+public:
+    DesktopWindow();
+
+    // Opens the window at the largest factor that fits the desktop
+    // (desktop_w × desktop_h, 0 when unknown) with room for its frame, and
+    // the game's w × h surface in the window's pixel format. Null on failure,
+    // with SDL's error text left for the caller.
+    SDL_Surface* open(int w, int h, int bpp, Uint32 flags, int desktop_w, int desktop_h);
+    // Frees the game's surface; the window goes with SDL.
+    void close();
+
+    void show();
+    // Keys of the window itself: `-` and `=` (or the keypad's minus and plus)
+    // make the window a factor smaller or larger, F11 and Alt+Enter toggle
+    // fullscreen. True when the key was one of these.
+    bool handle_key(const SDL_keysym& key);
+    // The window's contents were lost (uncovered): show all of it again.
+    void exposed();
+
+    void zoom(int step);
+    void toggle_fullscreen();
+
+    int factor() const;
+    bool fullscreen() const;
+    // The largest factor for a window on this desktop.
+    int largest_window_factor() const;
+
+    // Room left around the window on the desktop for its frame and the
+    // desktop's own panels.
+    static const int FRAME_ROOM_W = 32;
+    static const int FRAME_ROOM_H = 64;
+
+private:
+    DesktopWindow(const DesktopWindow&);
+    DesktopWindow& operator=(const DesktopWindow&);
+
+    bool set_mode(int factor, bool fullscreen);
+
+    SDL_Surface* game;
+    SDL_Surface* video;
+    int gameW;
+    int gameH;
+    Uint32 flags;
+    int bpp;
+    int desktopW;
+    int desktopH;
+    int windowFactor;
+    bool full;
+    int shownFactor;
+    int offsetX;
+    int offsetY;
+    bool wholeUpdate;
+};
+
+#endif
