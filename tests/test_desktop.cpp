@@ -1,0 +1,254 @@
+// The desktop's window: the game's screen enlarged pixel for pixel, its
+// keys, fullscreen, and silent play without a sound device.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "desktop_window.h"
+#include "scaler.h"
+#include "velmor.h"
+
+namespace
+{
+// A 16-bit surface whose every pixel differs from its neighbours.
+SDL_Surface* patterned(int w, int h)
+{
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            Velmor::putpixel(s, x, y, static_cast<Uint32>((x * 7919 + y * 104729 + 12345) & 0xFFFF));
+    return s;
+}
+
+// Every pixel of target is the source pixel it enlarges, or `around` outside
+// the picture; the count of pixels that are not.
+int wrong_pixels(SDL_Surface* source, SDL_Surface* target, int factor, int ox, int oy, Uint32 around)
+{
+    int wrong = 0;
+    Velmor::lock_surface(target);
+    for (int y = 0; y < target->h; ++y)
+        for (int x = 0; x < target->w; ++x)
+        {
+            const int sx = x - ox, sy = y - oy;
+            const bool inside = sx >= 0 && sy >= 0 && sx < source->w * factor && sy < source->h * factor;
+            const Uint32 want = inside ? Velmor::getpixel(source, sx / factor, sy / factor) : around;
+            wrong += Velmor::getpixel(target, x, y) != want;
+        }
+    Velmor::unlock_surface(target);
+    return wrong;
+}
+
+SDL_keysym keysym(SDLKey sym, SDLMod mod = KMOD_NONE)
+{
+    SDL_keysym k;
+    SDL_memset(&k, 0, sizeof k);
+    k.sym = sym;
+    k.mod = mod;
+    return k;
+}
+}
+
+TEST(Scaler, EveryScreenPixelIsItsSourcePixel)
+{
+    struct Case
+    {
+        int factor, target_w, target_h, x, y;
+    };
+    // Windows at factors 1 to 4, and fullscreen on a 1920 × 1080 desktop
+    // with the picture centred at 4 (and at 3 on 1280 × 1024).
+    const Case cases[] = {
+        { 1, 320, 240, 0, 0 },       { 2, 640, 480, 0, 0 },     { 3, 960, 720, 0, 0 },
+        { 4, 1280, 960, 0, 0 },      { 4, 1920, 1080, 320, 60 }, { 3, 1280, 1024, 160, 152 },
+    };
+    SDL_Surface* game = patterned(320, 240);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.factor << "x into " << c.target_w << "x" << c.target_h);
+        SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, c.target_w, c.target_h, 16, 0xF800, 0x07E0, 0x001F, 0);
+        SDL_FillRect(screen, nullptr, 0xBEEF);
+        Scaler::enlarge(game, screen, c.factor, c.x, c.y);
+        EXPECT_EQ(wrong_pixels(game, screen, c.factor, c.x, c.y, 0xBEEF), 0);
+        SDL_FreeSurface(screen);
+    }
+    SDL_FreeSurface(game);
+}
+
+TEST(Scaler, PartOfThePictureOutsideTheTargetIsLeftOut)
+{
+    SDL_Surface* game = patterned(40, 30);
+    SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 100, 70, 16, 0xF800, 0x07E0, 0x001F, 0);
+    SDL_FillRect(screen, nullptr, 0xBEEF);
+    // 40 × 30 at 3 is 120 × 90: only the whole blocks that fit are drawn.
+    Scaler::enlarge(game, screen, 3, 1, 2);
+    Velmor::lock_surface(screen);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 100; ++x)
+        {
+            const bool block = x >= 1 && x < 1 + 33 * 3 && y >= 2 && y < 2 + 22 * 3;
+            const Uint32 want = block ? Velmor::getpixel(game, (x - 1) / 3, (y - 2) / 3) : 0xBEEF;
+            ASSERT_EQ(Velmor::getpixel(screen, x, y), want) << x << "," << y;
+        }
+    Velmor::unlock_surface(screen);
+    SDL_FreeSurface(screen);
+    SDL_FreeSurface(game);
+}
+
+TEST(Scaler, LargestFactorThatFits)
+{
+    struct Case
+    {
+        int room_w, room_h, factor;
+    };
+    const Case cases[] = {
+        { 1920 - 32, 1080 - 64, 4 }, { 1280 - 32, 1024 - 64, 3 }, { 1280 - 32, 800 - 64, 3 },
+        { 1366 - 32, 768 - 64, 2 },  { 3840 - 32, 2160 - 64, 8 }, { 300, 200, 1 },
+        { 0, 0, 1 },                 { -5, 100, 1 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Scaler::fit_factor(c.room_w, c.room_h, 320, 240), c.factor) << c.room_w << "x" << c.room_h;
+}
+
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    }
+    void TearDown() override
+    {
+        window.close();
+        SDL_Quit();
+    }
+
+    // The display shows the game's surface at this factor and place.
+    void expect_shown(SDL_Surface* game, int w, int h, int factor, int x, int y)
+    {
+        window.show();
+        SDL_Surface* video = SDL_GetVideoSurface();
+        ASSERT_NE(video, nullptr);
+        EXPECT_EQ(video->w, w);
+        EXPECT_EQ(video->h, h);
+        EXPECT_EQ(window.factor(), factor);
+        EXPECT_EQ(wrong_pixels(game, video, factor, x, y, SDL_MapRGB(video->format, 0, 0, 0)), 0);
+    }
+
+    DesktopWindow window;
+};
+
+TEST_F(WindowTest, OpensAtTheLargestFactorAndChangesWithItsKeys)
+{
+    SDL_Surface* game = window.open(320, 240, 16, 0, 1920, 1080);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->w, 320);
+    EXPECT_EQ(game->h, 240);
+    EXPECT_EQ(game->format->BitsPerPixel, 16);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            Velmor::putpixel(game, x, y, static_cast<Uint32>((x * 31 + y * 977) & 0xFFFF));
+    expect_shown(game, 1280, 960, 4, 0, 0);
+
+    struct Step
+    {
+        SDLKey key;
+        SDLMod mod;
+        int w, h, factor, x, y;
+        bool full;
+    };
+    const Step steps[] = {
+        { SDLK_F11, KMOD_NONE, 1920, 1080, 4, 320, 60, true },   // fullscreen: centred, black around
+        { SDLK_MINUS, KMOD_NONE, 1920, 1080, 4, 320, 60, true }, // the factor stays at its largest
+        { SDLK_F11, KMOD_NONE, 1280, 960, 4, 0, 0, false },      // back to the window
+        { SDLK_MINUS, KMOD_NONE, 960, 720, 3, 0, 0, false },
+        { SDLK_KP_MINUS, KMOD_NONE, 640, 480, 2, 0, 0, false },
+        { SDLK_MINUS, KMOD_NONE, 320, 240, 1, 0, 0, false },
+        { SDLK_MINUS, KMOD_NONE, 320, 240, 1, 0, 0, false },     // never below 1
+        { SDLK_EQUALS, KMOD_NONE, 640, 480, 2, 0, 0, false },
+        { SDLK_RETURN, KMOD_LALT, 1920, 1080, 4, 320, 60, true }, // Alt+Enter
+        { SDLK_RETURN, KMOD_RALT, 640, 480, 2, 0, 0, false },     // the window keeps its factor
+        { SDLK_KP_PLUS, KMOD_NONE, 960, 720, 3, 0, 0, false },
+        { SDLK_EQUALS, KMOD_NONE, 1280, 960, 4, 0, 0, false },
+        { SDLK_EQUALS, KMOD_NONE, 1280, 960, 4, 0, 0, false },    // never past what fits
+    };
+    for (const Step& s : steps)
+    {
+        SCOPED_TRACE(testing::Message() << SDL_GetKeyName(s.key) << " to " << s.w << "x" << s.h);
+        EXPECT_TRUE(window.handle_key(keysym(s.key, s.mod)));
+        EXPECT_EQ(window.fullscreen(), s.full);
+        EXPECT_EQ((SDL_GetVideoSurface()->flags & SDL_FULLSCREEN) != 0, s.full);
+        expect_shown(game, s.w, s.h, s.factor, s.x, s.y);
+    }
+    // Enter alone, and the game's other keys, are the game's.
+    EXPECT_FALSE(window.handle_key(keysym(SDLK_RETURN)));
+    EXPECT_FALSE(window.handle_key(keysym(SDLK_SPACE)));
+    EXPECT_EQ(SDL_GetVideoSurface()->w, 1280);
+}
+
+TEST_F(WindowTest, SmallOrUnknownDesktopGetsTheGamesOwnSize)
+{
+    // 800 × 480 leaves no room for 2 × 240 and a frame; an unknown desktop
+    // (SDL's dummy driver tells none) gets 1 too.
+    const int sizes[][2] = { { 800, 480 }, { 0, 0 } };
+    for (const auto& size : sizes)
+    {
+        SDL_Surface* game = window.open(320, 240, 16, 0, size[0], size[1]);
+        ASSERT_NE(game, nullptr);
+        expect_shown(game, 320, 240, 1, 0, 0);
+        window.close();
+    }
+}
+
+TEST(Desktop, AltEnterAndWindowKeysAreNoButtons)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Velmor::init("Skarvo", 320, 240, 16, 60, 0));
+    SDL_Event e;
+    SDL_memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.keysym = keysym(SDLK_RETURN, KMOD_LALT);
+    ASSERT_EQ(SDL_PushEvent(&e), 0);
+    Velmor::pump_buttons();
+    EXPECT_FALSE(Velmor::button_held(nullptr, 9)); // SELECT stays up
+    EXPECT_NE(SDL_GetVideoSurface()->flags & SDL_FULLSCREEN, 0u);
+    // The game's screen is its own 320 × 240 and stays so.
+    EXPECT_EQ(Velmor::getScreen()->w, 320);
+    EXPECT_NE(Velmor::getScreen(), SDL_GetVideoSurface());
+
+    e.key.keysym = keysym(SDLK_RETURN);
+    ASSERT_EQ(SDL_PushEvent(&e), 0);
+    Velmor::pump_buttons();
+    EXPECT_TRUE(Velmor::button_held(nullptr, 9));
+    Velmor::velmor_quit();
+}
+
+TEST(Desktop, WithoutAnAudioDriverTheGamePlaysSilently)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    const bool ready = Velmor::init("Skarvo", 320, 240, 16, 60, 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ready);
+    EXPECT_NE(said.find("plays silently"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+    EXPECT_EQ(frequency, 22050);
+    EXPECT_EQ(channels, 2);
+    // The game's sounds and tunes load and play into the silence.
+    Mix_Chunk* boom = Velmor::load_soundfx("res/sfx/explode1.wav");
+    EXPECT_NE(Mix_PlayChannel(-1, boom, 0), -1);
+    Mix_Music* tune = Velmor::load_music("res/sfx/raiden.xm");
+    EXPECT_EQ(Mix_PlayMusic(tune, -1), 0);
+    Mix_HaltMusic();
+    Mix_FreeMusic(tune);
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(boom);
+    Velmor::velmor_quit();
+}
