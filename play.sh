@@ -1,25 +1,15 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the game, makes its data and starts it in a window.
+# Sets everything up, builds the game and its data (not the tests) and starts
+# it in a window.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-"$top/tools/setup.sh"
+"$top/tools/setup.sh" skarvo
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   echo "No display: Skarvo needs a graphical session (DISPLAY is not set)." >&2
   exit 1
 fi
 
-# Without a sound device SDL_mixer cannot open audio; play silently instead.
-if [ -z "${SDL_AUDIODRIVER:-}" ]; then
-  have_audio=no
-  ls /dev/snd/pcmC*p >/dev/null 2>&1 && have_audio=yes
-  [ -e /dev/dsp ] && have_audio=yes
-  [ -S "${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/pulse/native" ] && have_audio=yes
-  if [ "$have_audio" = no ]; then
-    echo "No audio device found: Skarvo plays silently."
-    export SDL_AUDIODRIVER=dummy
-  fi
-fi
-
+# Without a sound device the game says so in one line and plays silently.
 cd "$top"
 exec "$top/build/skarvo"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian, builds it and makes its data.
-# Sourced or run by play.sh and test.sh; leaves the build in build/.
+# Run by play.sh and test.sh; leaves the build in build/. With target names
+# (play.sh: skarvo, the program and its data) it builds only those.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -22,4 +23,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" -j"$(nproc)"
+if [ $# -gt 0 ]; then
+  cmake --build "$top/build" -j"$(nproc)" --target "$@"
+else
+  cmake --build "$top/build" -j"$(nproc)"
+fi

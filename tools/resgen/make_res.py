@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 
 from canvas import Canvas, MAGENTA, WHITE, CYAN   # noqa: E402
 import font      # noqa: E402
+import icon      # noqa: E402
 import scenery   # noqa: E402
 import sfx       # noqa: E402
 import sprites   # noqa: E402
@@ -77,6 +78,9 @@ def build():
     files["sfx/death3.wav"] = sfx.death_shot(high=True)
     files["sfx/siren.mp3"] = sfx.siren_mp3()
     files["sfx/raiden.xm"] = tune.xm_bytes()
+    # for desktop menus; installed beside the data, not read by the game
+    for size, png in icon.icons().items():
+        files["icons/skarvo-%d.png" % size] = png
     return files, pics
 
 
