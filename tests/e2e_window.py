@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""The real program in a real window, played as a player would: Enter starts
-the game, Escape goes back to the menu, Escape again quits."""
+"""The real program in a real window on a 1920 x 1080 desktop, played as a
+player would: the window opens at 4x, F11 goes fullscreen and back, `-` and
+`=` change the size, Enter starts the game, Escape goes back to the menu,
+Escape again quits. Every picture must be the game's, crisp: each block of
+factor x factor screen pixels one colour."""
 import os
 import subprocess
 import sys
 import time
 
-from PIL import Image, ImageChops
+from PIL import Image, ImageChops, ImageStat
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = sys.argv[1]
@@ -14,10 +17,34 @@ OUT = os.path.join(ROOT, "out", "e2e")
 DISPLAY = None
 
 
-def shot(name):
+def screen(name):
     path = os.path.join(OUT, name + ".png")
     subprocess.run(["import", "-display", DISPLAY, "-window", "root", path], check=True)
-    return Image.open(path).convert("RGB").crop((0, 0, 320, 240))
+    return Image.open(path).convert("RGB")
+
+
+def geometry(window):
+    r = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
+                       check=True)
+    g = dict(line.split("=", 1) for line in r.stdout.split())
+    return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+
+def game_picture(img, x, y, factor):
+    """The 320 x 240 picture shown at (x, y) enlarged by factor, after
+    checking that every block of the enlargement is one colour."""
+    shown = img.crop((x, y, x + 320 * factor, y + 240 * factor))
+    small = shown.resize((320, 240), Image.NEAREST)
+    assert ImageChops.difference(small.resize(shown.size, Image.NEAREST), shown).getbbox() is None, \
+        "the picture at %dx is not crisp" % factor
+    return small
+
+
+def shot(name, window, factor):
+    """The game's picture in its window, which must be factor times its size."""
+    x, y, w, h = geometry(window)
+    assert (w, h) == (320 * factor, 240 * factor), "window is %dx%d, not %dx" % (w, h, factor)
+    return game_picture(screen(name), x, y, factor)
 
 
 def mean_difference(a, b, box):
@@ -41,7 +68,7 @@ def main():
     global DISPLAY
     # Xvfb picks a free display and writes its number once it takes clients.
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "320x240x24",
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
                              "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                             stdout=subprocess.DEVNULL, stderr=open(os.path.join(OUT, "xvfb.log"), "w"))
     os.close(write_end)
@@ -78,26 +105,50 @@ def main():
         sky = (0, 0, 260, 90)      # above the titles, left of the life icons
         title = (0, 0, 320, 55)    # the menu picture above the credits line
 
-        menu = shot("1-menu")
+        menu = shot("1-menu-4x", window, 4)
         assert mean_difference(menu, menu_picture, title) < 6, "the menu picture is not shown"
         assert white_count(menu, (40, 200, 280, 225)) > 200, "no prompt on the menu"
 
+        key("F11", window)
+        time.sleep(1.0)
+        full = screen("2-menu-fullscreen")
+        assert full.size == (1920, 1080)
+        centred = game_picture(full, 320, 60, 4)
+        assert mean_difference(centred, menu_picture, title) < 6, "fullscreen does not show the menu"
+        for box in ((0, 0, 320, 1080), (1600, 0, 1920, 1080), (0, 0, 1920, 60), (0, 1020, 1920, 1080)):
+            assert max(ImageStat.Stat(full.crop(box)).extrema[c][1] for c in range(3)) == 0, \
+                "not black around the picture"
+        key("F11", window)
+        time.sleep(1.0)
+        shot("3-menu-window-again", window, 4)
+
+        key("minus", window)
+        time.sleep(1.0)
+        menu3 = shot("4-menu-3x", window, 3)
+        assert mean_difference(menu3, menu_picture, title) < 6, "the menu at 3x is not shown"
+
         key("Return", window)
         time.sleep(1.5)
-        game_shot = shot("2-battlefield")
+        game_shot = shot("5-battlefield-3x", window, 3)
         assert mean_difference(game_shot, battlefield, sky) < 6, "the battlefield is not shown"
         assert mean_difference(game_shot, menu_picture, title) > 10
 
+        key("equal", window)
+        time.sleep(1.0)
+        game4 = shot("6-battlefield-4x", window, 4)
+        assert mean_difference(game4, battlefield, sky) < 6, "the battlefield at 4x is not shown"
+
         key("Escape", window)
         time.sleep(1.0)
-        back = shot("3-menu-again")
+        back = shot("7-menu-again", window, 4)
         assert mean_difference(back, menu_picture, title) < 6, "Escape did not lead back to the menu"
 
         key("Escape", window)
         status = game.wait(timeout=5)
         assert status == 0, "the game ended with status %d" % status
         game = None
-        print("menu, battlefield, menu, quit: as expected; screenshots in", OUT)
+        print("menu at 4x, fullscreen and back, 3x, battlefield at 3x and 4x, menu, quit: as expected;"
+              " screenshots in", OUT)
     finally:
         if game is not None:
             game.kill()

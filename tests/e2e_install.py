@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""The game installed into a temporary prefix, as a packager would install
+it: the menu entry and the AppStream file pass their validators, the icons
+are there at every size, and the entry's command, started from another
+folder on a desktop without a sound device, shows the menu at 4x, says in
+one line that it plays silently, and quits on Escape."""
+import configparser
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_window as window_test  # noqa: E402
+
+ROOT = window_test.ROOT
+BUILD = sys.argv[1]
+OUT = os.path.join(ROOT, "out", "e2e-install")
+
+
+def check_files(prefix):
+    share = os.path.join(prefix, "share")
+    entry = os.path.join(share, "applications", "org.skarvo.skarvo.desktop")
+    subprocess.run(["desktop-file-validate", entry], check=True)
+    subprocess.run(["appstreamcli", "validate", "--no-net",
+                    os.path.join(share, "metainfo", "org.skarvo.skarvo.metainfo.xml")], check=True)
+    for size in (16, 32, 48, 64, 128, 256):
+        icon = Image.open(os.path.join(share, "icons", "hicolor", "%dx%d" % (size, size), "apps", "skarvo.png"))
+        assert icon.size == (size, size) and icon.mode == "RGBA", (size, icon.size, icon.mode)
+    assert os.path.isfile(os.path.join(share, "games", "skarvo", "res", "gfx", "menu.jpg"))
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.read(entry)
+    return parser["Desktop Entry"]["Exec"].split()
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    with tempfile.TemporaryDirectory() as prefix, tempfile.TemporaryDirectory() as elsewhere:
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        command = check_files(prefix)
+
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        game = None
+        try:
+            with os.fdopen(read_end) as f:
+                display = ":" + f.readline().strip()
+            window_test.DISPLAY = display
+            os.environ["DISPLAY"] = display
+            # A desktop session's PATH has the games folder; no sound device.
+            env = dict(os.environ, PATH=os.path.join(prefix, "games") + ":/usr/bin:/bin",
+                       SDL_AUDIODRIVER="no-such-driver")
+            env.pop("SDL_VIDEODRIVER", None)
+            for _ in range(50):
+                if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
+                    break
+                time.sleep(0.1)
+            game = subprocess.Popen(command, cwd=elsewhere, env=env, stderr=subprocess.PIPE, text=True)
+            window = None
+            for _ in range(100):
+                r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], capture_output=True, text=True)
+                if r.returncode == 0 and r.stdout.split():
+                    window = r.stdout.split()[0]
+                    break
+                assert game.poll() is None, "the installed game ended at start: %s" % game.stderr.read()
+                time.sleep(0.1)
+            assert window, "the installed game's window did not appear"
+            time.sleep(1.5)
+
+            x, y, w, h = window_test.geometry(window)
+            assert (w, h) == (1280, 960), (w, h)
+            path = os.path.join(OUT, "1-installed-menu.png")
+            subprocess.run(["import", "-window", "root", path], check=True)
+            menu = window_test.game_picture(Image.open(path).convert("RGB"), x, y, 4)
+            menu_picture = Image.open(os.path.join(prefix, "share", "games", "skarvo", "res", "gfx",
+                                                   "menu.jpg")).convert("RGB")
+            assert window_test.mean_difference(menu, menu_picture, (0, 0, 320, 55)) < 6, "no menu"
+
+            window_test.key("Escape", window)
+            status = game.wait(timeout=5)
+            said = game.stderr.read().strip().splitlines()
+            game = None
+            assert status == 0, "the installed game ended with status %d" % status
+            assert len(said) == 1 and "plays silently" in said[0], said
+            print("installed into", prefix, "and started as", " ".join(command), "from", elsewhere,
+                  "- menu at 4x, silent:", said[0])
+        finally:
+            if game is not None:
+                game.kill()
+            xvfb.terminate()
+            xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
