@@ -4,7 +4,7 @@
 #include "velmor.h"
 
 DesktopWindow::DesktopWindow()
-    : game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0), windowFactor(1), full(false),
+    : scaler(), game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0), windowFactor(1), full(false),
       shownFactor(1), offsetX(0), offsetY(0), wholeUpdate(true)
 {
 }
@@ -20,10 +20,7 @@ SDL_Surface* DesktopWindow::open(int w, int h, int bpp_, Uint32 flags_, int desk
     windowFactor = largest_window_factor();
     if (!set_mode(windowFactor, (flags_ & SDL_FULLSCREEN) != 0))
         return NULL;
-    // The game draws in the window's own format, so nothing is converted on
-    // the way to the screen but the size.
-    const SDL_PixelFormat* f = video->format;
-    game = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    game = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, bpp, 0, 0, 0, 0);
     return game;
 }
 
@@ -53,7 +50,9 @@ bool DesktopWindow::set_mode(int factor, bool fullscreen_)
     {
         mode_flags |= SDL_FULLSCREEN;
     }
-    video = SDL_SetVideoMode(w, h, bpp, mode_flags);
+    // The display's own depth: the scaler converts the game's pixels on the
+    // way, rather than SDL through a shadow surface after it.
+    video = SDL_SetVideoMode(w, h, bpp, mode_flags | SDL_ANYFORMAT);
     if (video == NULL)
         return false;
     full = fullscreen_;
@@ -69,7 +68,7 @@ void DesktopWindow::show()
 {
     if (game == NULL || video == NULL)
         return;
-    Scaler::enlarge(game, video, shownFactor, offsetX, offsetY);
+    scaler.enlarge(game, video, shownFactor, offsetX, offsetY);
     if (wholeUpdate)
     {
         SDL_UpdateRect(video, 0, 0, 0, 0);

@@ -3,10 +3,12 @@
 
 #include "SDL.h"
 
+#include "scaler.h"
+
 // The game's screen on a desktop. The game draws into its own surface of
 // the size and depth it asked for; show() puts that surface into the window
-// enlarged by a whole factor, or centred on a black fullscreen at the
-// desktop's own resolution.
+// (at the display's own depth) enlarged by a whole factor, or centred on a
+// black fullscreen at the desktop's own resolution.
 class DesktopWindow
 {
 public:
@@ -14,8 +16,8 @@ public:
 
     // Opens the window at the largest factor that fits the desktop
     // (desktop_w × desktop_h, 0 when unknown) with room for its frame, and
-    // the game's w × h surface in the window's pixel format. Null on failure,
-    // with SDL's error text left for the caller.
+    // gives the game's w × h surface of depth bpp (SDL's own format for that
+    // depth). Null on failure, with SDL's error text left for the caller.
     SDL_Surface* open(int w, int h, int bpp, Uint32 flags, int desktop_w, int desktop_h);
     // Frees the game's surface; the window goes with SDL.
     void close();
@@ -47,6 +49,7 @@ private:
 
     bool set_mode(int factor, bool fullscreen);
 
+    Scaler scaler;
     SDL_Surface* game;
     SDL_Surface* video;
     int gameW;

@@ -6,16 +6,24 @@
 
 namespace
 {
-// One source row widened into the target row, 16-bit pixels (the game's).
-void widen_row16(const Uint16* source, Uint16* target, int count, int factor)
+// One 16-bit source row widened into the target row, converted through the
+// table (or copied as it is when it is null).
+template <class Pixel>
+void widen_row(const Uint16* source, Pixel* target, int count, int factor, const Uint32* table)
 {
     for (int i = 0; i < count; ++i)
     {
-        const Uint16 pixel = source[i];
+        const Pixel pixel = static_cast<Pixel>(table != NULL ? table[source[i]] : source[i]);
         for (int k = 0; k < factor; ++k)
             *target++ = pixel;
     }
 }
+}
+
+Scaler::Scaler()
+{
+    memset(&tableSource, 0, sizeof tableSource);
+    memset(&tableTarget, 0, sizeof tableTarget);
 }
 
 int Scaler::fit_factor(int room_w, int room_h, int w, int h)
@@ -26,6 +34,40 @@ int Scaler::fit_factor(int room_w, int room_h, int w, int h)
     const int down = room_h / h;
     const int factor = across < down ? across : down;
     return factor < 1 ? 1 : factor;
+}
+
+bool Scaler::same_format(const SDL_PixelFormat* a, const SDL_PixelFormat* b) const
+{
+    return a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask
+           && a->palette == NULL && b->palette == NULL;
+}
+
+void Scaler::make_table(const SDL_PixelFormat* source, const SDL_PixelFormat* target)
+{
+    if (!table.empty() && same_format(source, &tableSource) && same_format(target, &tableTarget))
+        return;
+    table.resize(65536);
+    SDL_PixelFormat* from = const_cast<SDL_PixelFormat*>(source);
+    SDL_PixelFormat* to = const_cast<SDL_PixelFormat*>(target);
+    for (Uint32 v = 0; v < 65536; ++v)
+    {
+        Uint8 r, g, b;
+        SDL_GetRGB(v, from, &r, &g, &b);
+        table[v] = SDL_MapRGB(to, r, g, b);
+    }
+    tableSource = *source;
+    tableTarget = *target;
+    tableTarget.palette = NULL;
+}
+
+Uint32 Scaler::converted(SDL_Surface* source, SDL_Surface* target, int x, int y)
+{
+    const Uint32 pixel = Velmor::getpixel(source, x, y);
+    if (same_format(source->format, target->format))
+        return pixel;
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, source->format, &r, &g, &b);
+    return SDL_MapRGB(target->format, r, g, b);
 }
 
 void Scaler::enlarge(SDL_Surface* source, SDL_Surface* target, int factor, int x, int y)
@@ -44,24 +86,34 @@ void Scaler::enlarge(SDL_Surface* source, SDL_Surface* target, int factor, int x
     if (cols <= first_col || rows <= first_row)
         return;
 
+    const int in_bpp = source->format->BytesPerPixel;
+    const int out_bpp = target->format->BytesPerPixel;
+    const bool fast = in_bpp == 2 && (out_bpp == 2 || out_bpp == 4);
+    const Uint32* lookup = NULL;
+    if (fast && !same_format(source->format, target->format))
+    {
+        make_table(source->format, target->format);
+        lookup = &table[0];
+    }
+
     Velmor::lock_surface(source);
     Velmor::lock_surface(target);
-    const int bpp = source->format->BytesPerPixel;
-    const int span = (cols - first_col) * factor * bpp;
+    const int span = (cols - first_col) * factor * out_bpp;
     for (int row = first_row; row < rows; ++row)
     {
         const int ty = y + row * factor;
-        Uint8* first = static_cast<Uint8*>(target->pixels) + ty * target->pitch + (x + first_col * factor) * bpp;
-        if (bpp == 2)
-        {
-            const Uint16* from = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(source->pixels) + row * source->pitch);
-            widen_row16(from + first_col, reinterpret_cast<Uint16*>(first), cols - first_col, factor);
-        }
+        Uint8* first = static_cast<Uint8*>(target->pixels) + ty * target->pitch + (x + first_col * factor) * out_bpp;
+        const Uint16* from =
+            reinterpret_cast<const Uint16*>(static_cast<Uint8*>(source->pixels) + row * source->pitch) + first_col;
+        if (fast && out_bpp == 2)
+            widen_row(from, reinterpret_cast<Uint16*>(first), cols - first_col, factor, lookup);
+        else if (fast)
+            widen_row(from, reinterpret_cast<Uint32*>(first), cols - first_col, factor, lookup);
         else
         {
             for (int col = first_col; col < cols; ++col)
             {
-                const Uint32 pixel = Velmor::getpixel(source, col, row);
+                const Uint32 pixel = converted(source, target, col, row);
                 for (int k = 0; k < factor; ++k)
                     Velmor::putpixel(target, x + col * factor + k, ty, pixel);
             }

@@ -1,25 +1,36 @@
 #ifndef SCALER_H
 #define SCALER_H
 
+#include <vector>
+
 #include "SDL.h"
 
 // Whole-number enlargement of a picture, pixel for pixel: every pixel of
 // the source becomes a factor × factor block of the target, so the picture
-// stays crisp.
+// stays crisp. The target may have another pixel format (the display's own
+// depth); 16-bit pixels are then converted through a table made once.
 class Scaler
 {
 public:
+    Scaler();
+
     // The largest factor (at least 1) at which a w × h picture fits into
     // room_w × room_h; 1 when the room is unknown (0 or less).
     static int fit_factor(int room_w, int room_h, int w, int h);
 
-    // Draws source enlarged by factor onto target with its corner at (x, y).
-    // Both surfaces have the same pixel format; what falls outside the
-    // target is left out.
-    static void enlarge(SDL_Surface* source, SDL_Surface* target, int factor, int x, int y);
+    // Draws source enlarged by factor onto target with its corner at (x, y);
+    // only the whole blocks that fall inside the target are drawn.
+    void enlarge(SDL_Surface* source, SDL_Surface* target, int factor, int x, int y);
 
 private:
-    Scaler();
+    bool same_format(const SDL_PixelFormat* a, const SDL_PixelFormat* b) const;
+    void make_table(const SDL_PixelFormat* source, const SDL_PixelFormat* target);
+    Uint32 converted(SDL_Surface* source, SDL_Surface* target, int x, int y);
+
+    // Target pixel for every 16-bit source pixel, and the formats it is for.
+    std::vector<Uint32> table;
+    SDL_PixelFormat tableSource;
+    SDL_PixelFormat tableTarget;
 };
 
 #endif

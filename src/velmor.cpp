@@ -231,6 +231,20 @@ void Velmor::draw_surface_once(int x, int y, SDL_Surface* source, SDL_Surface* d
 
 namespace
 {
+// The picture converted to the format of the surface the game draws on: the
+// display's on the console, the game's own on a desktop.
+SDL_Surface* in_screen_format(SDL_Surface* picture)
+{
+#ifdef SKARVO_CONSOLE
+    return SDL_DisplayFormat(picture);
+#else
+    if (Velmor::getScreen() == NULL)
+        return NULL;
+    const Uint32 kept = picture->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCELOK);
+    return SDL_ConvertSurface(picture, Velmor::getScreen()->format, kept);
+#endif
+}
+
 SDL_Surface* load_or_exit(const std::string& path)
 {
     SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -239,7 +253,7 @@ SDL_Surface* load_or_exit(const std::string& path)
         Velmor::error_message_handler("Image load error!  File: " + path);
         exit(1);
     }
-    SDL_Surface* optimized = SDL_DisplayFormat(loaded);
+    SDL_Surface* optimized = in_screen_format(loaded);
     SDL_FreeSurface(loaded);
     return optimized;
 }

@@ -2,6 +2,7 @@
 // keys, fullscreen, and silent play without a sound device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,8 +23,17 @@ SDL_Surface* patterned(int w, int h)
     return s;
 }
 
-// Every pixel of target is the source pixel it enlarges, or `around` outside
-// the picture; the count of pixels that are not.
+// A pixel's colour as 0xRRGGBB.
+Uint32 colour_of(SDL_Surface* s, Uint32 pixel)
+{
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, s->format, &r, &g, &b);
+    return (r << 16) | (g << 8) | b;
+}
+
+// Every pixel of target has the colour of the source pixel it enlarges, or
+// `around` (a target pixel) outside the picture; the count of those that
+// do not.
 int wrong_pixels(SDL_Surface* source, SDL_Surface* target, int factor, int ox, int oy, Uint32 around)
 {
     int wrong = 0;
@@ -33,11 +43,19 @@ int wrong_pixels(SDL_Surface* source, SDL_Surface* target, int factor, int ox, i
         {
             const int sx = x - ox, sy = y - oy;
             const bool inside = sx >= 0 && sy >= 0 && sx < source->w * factor && sy < source->h * factor;
-            const Uint32 want = inside ? Velmor::getpixel(source, sx / factor, sy / factor) : around;
-            wrong += Velmor::getpixel(target, x, y) != want;
+            const Uint32 want = inside ? colour_of(source, Velmor::getpixel(source, sx / factor, sy / factor))
+                                       : colour_of(target, around);
+            wrong += colour_of(target, Velmor::getpixel(target, x, y)) != want;
         }
     Velmor::unlock_surface(target);
     return wrong;
+}
+
+SDL_Surface* target_surface(int w, int h, int bpp)
+{
+    if (bpp == 16)
+        return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0);
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, bpp, 0xFF0000, 0x00FF00, 0x0000FF, 0);
 }
 
 SDL_keysym keysym(SDLKey sym, SDLMod mod = KMOD_NONE)
@@ -54,44 +72,39 @@ TEST(Scaler, EveryScreenPixelIsItsSourcePixel)
 {
     struct Case
     {
-        int factor, target_w, target_h, x, y;
+        int factor, target_w, target_h, x, y, bpp;
     };
     // Windows at factors 1 to 4, and fullscreen on a 1920 × 1080 desktop
-    // with the picture centred at 4 (and at 3 on 1280 × 1024).
+    // with the picture centred at 4 (and at 3 on 1280 × 1024); displays of
+    // the game's own depth, of 32 bits (converted through the table) and of
+    // 24 (pixel by pixel); and a picture partly outside its target, of
+    // which only the whole blocks inside are drawn.
     const Case cases[] = {
-        { 1, 320, 240, 0, 0 },       { 2, 640, 480, 0, 0 },     { 3, 960, 720, 0, 0 },
-        { 4, 1280, 960, 0, 0 },      { 4, 1920, 1080, 320, 60 }, { 3, 1280, 1024, 160, 152 },
+        { 1, 320, 240, 0, 0, 16 },      { 2, 640, 480, 0, 0, 16 },      { 3, 960, 720, 0, 0, 16 },
+        { 4, 1280, 960, 0, 0, 16 },     { 4, 1920, 1080, 320, 60, 16 }, { 3, 1280, 1024, 160, 152, 16 },
+        { 1, 320, 240, 0, 0, 32 },      { 2, 640, 480, 0, 0, 32 },      { 3, 960, 720, 0, 0, 32 },
+        { 4, 1280, 960, 0, 0, 32 },     { 4, 1920, 1080, 320, 60, 32 }, { 2, 700, 500, 30, 10, 24 },
+        { 3, 900, 700, 1, 2, 32 },
     };
     SDL_Surface* game = patterned(320, 240);
+    Scaler scaler;
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.factor << "x into " << c.target_w << "x" << c.target_h);
-        SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, c.target_w, c.target_h, 16, 0xF800, 0x07E0, 0x001F, 0);
-        SDL_FillRect(screen, nullptr, 0xBEEF);
-        Scaler::enlarge(game, screen, c.factor, c.x, c.y);
-        EXPECT_EQ(wrong_pixels(game, screen, c.factor, c.x, c.y, 0xBEEF), 0);
+        SCOPED_TRACE(testing::Message() << c.factor << "x into " << c.target_w << "x" << c.target_h << "x" << c.bpp);
+        SDL_Surface* screen = target_surface(c.target_w, c.target_h, c.bpp);
+        const Uint32 around = SDL_MapRGB(screen->format, 0x12, 0x34, 0x56);
+        SDL_FillRect(screen, nullptr, around);
+        scaler.enlarge(game, screen, c.factor, c.x, c.y);
+        // Blocks that would cross the target's edge are left out whole.
+        const int cols = std::min(320, (c.target_w - c.x) / c.factor);
+        const int rows = std::min(240, (c.target_h - c.y) / c.factor);
+        SDL_Surface* seen = SDL_CreateRGBSurface(SDL_SWSURFACE, cols, rows, 16, 0xF800, 0x07E0, 0x001F, 0);
+        SDL_Rect part = { 0, 0, static_cast<Uint16>(cols), static_cast<Uint16>(rows) };
+        SDL_BlitSurface(game, &part, seen, nullptr);
+        EXPECT_EQ(wrong_pixels(seen, screen, c.factor, c.x, c.y, around), 0);
+        SDL_FreeSurface(seen);
         SDL_FreeSurface(screen);
     }
-    SDL_FreeSurface(game);
-}
-
-TEST(Scaler, PartOfThePictureOutsideTheTargetIsLeftOut)
-{
-    SDL_Surface* game = patterned(40, 30);
-    SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 100, 70, 16, 0xF800, 0x07E0, 0x001F, 0);
-    SDL_FillRect(screen, nullptr, 0xBEEF);
-    // 40 × 30 at 3 is 120 × 90: only the whole blocks that fit are drawn.
-    Scaler::enlarge(game, screen, 3, 1, 2);
-    Velmor::lock_surface(screen);
-    for (int y = 0; y < 70; ++y)
-        for (int x = 0; x < 100; ++x)
-        {
-            const bool block = x >= 1 && x < 1 + 33 * 3 && y >= 2 && y < 2 + 22 * 3;
-            const Uint32 want = block ? Velmor::getpixel(game, (x - 1) / 3, (y - 2) / 3) : 0xBEEF;
-            ASSERT_EQ(Velmor::getpixel(screen, x, y), want) << x << "," << y;
-        }
-    Velmor::unlock_surface(screen);
-    SDL_FreeSurface(screen);
     SDL_FreeSurface(game);
 }
 
