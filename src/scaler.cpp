@@ -6,16 +6,59 @@
 
 namespace
 {
-// One 16-bit source row widened into the target row, converted through the
-// table (or copied as it is when it is null).
+// One 16-bit source row widened into the target row, each pixel converted
+// through the table (or taken as it is when the table is null) and written
+// Factor times; the factor is fixed at compile time so the writes unroll.
+template <class Pixel, int Factor>
+void widen(const Uint16* source, Pixel* target, int count, const Uint32* table)
+{
+    if (table != NULL)
+    {
+        for (int i = 0; i < count; ++i, target += Factor)
+        {
+            const Pixel pixel = static_cast<Pixel>(table[source[i]]);
+            for (int k = 0; k < Factor; ++k)
+                target[k] = pixel;
+        }
+    }
+    else
+    {
+        for (int i = 0; i < count; ++i, target += Factor)
+        {
+            const Pixel pixel = static_cast<Pixel>(source[i]);
+            for (int k = 0; k < Factor; ++k)
+                target[k] = pixel;
+        }
+    }
+}
+
 template <class Pixel>
 void widen_row(const Uint16* source, Pixel* target, int count, int factor, const Uint32* table)
 {
-    for (int i = 0; i < count; ++i)
+    switch (factor)
     {
-        const Pixel pixel = static_cast<Pixel>(table != NULL ? table[source[i]] : source[i]);
-        for (int k = 0; k < factor; ++k)
-            *target++ = pixel;
+    case 1:
+        if (table == NULL)
+            memcpy(target, source, static_cast<size_t>(count) * sizeof(Pixel));
+        else
+            widen<Pixel, 1>(source, target, count, table);
+        return;
+    case 2:
+        widen<Pixel, 2>(source, target, count, table);
+        return;
+    case 3:
+        widen<Pixel, 3>(source, target, count, table);
+        return;
+    case 4:
+        widen<Pixel, 4>(source, target, count, table);
+        return;
+    default:
+        for (int i = 0; i < count; ++i)
+        {
+            const Pixel pixel = static_cast<Pixel>(table != NULL ? table[source[i]] : source[i]);
+            for (int k = 0; k < factor; ++k)
+                *target++ = pixel;
+        }
     }
 }
 }
