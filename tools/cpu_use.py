@@ -1,0 +1,76 @@
+#!/usr/bin/python3
+"""How much of a core the game takes, read from /proc: on the still menu and
+in play, each over 5 s, in a window under Xvfb on a 1920 x 1080 desktop.
+
+    /usr/bin/python3 tools/cpu_use.py build/skarvo [key ...]
+
+Keys (xdotool names) are pressed once the window is up, before measuring:
+`minus minus minus` measures the window at 1x instead of its largest factor.
+Run from the folder that holds res/."""
+import os
+import subprocess
+import sys
+import time
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+
+
+def share_of_core(pid, seconds=5.0):
+    before, start = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return 100.0 * (cpu_seconds(pid) - before) / (time.monotonic() - start)
+
+
+def main():
+    game_path, keys = sys.argv[1], sys.argv[2:]
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    game = None
+    try:
+        with os.fdopen(read_end) as f:
+            os.environ["DISPLAY"] = ":" + f.readline().strip()
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+        env.pop("SDL_VIDEODRIVER", None)
+        for _ in range(50):
+            if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        game = subprocess.Popen([game_path], env=env)
+        window = None
+        for _ in range(100):
+            r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], capture_output=True, text=True)
+            if r.stdout.split():
+                window = r.stdout.split()[0]
+                break
+            time.sleep(0.1)
+        assert window, "no window"
+        for k in keys:
+            subprocess.run(["xdotool", "key", "--window", window, k], check=True)
+            time.sleep(0.3)
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True,
+                                  text=True).stdout.split("Geometry:")[1].split()[0]
+        time.sleep(2.0)
+        menu = share_of_core(game.pid)
+        subprocess.run(["xdotool", "key", "--window", window, "Return"], check=True)
+        time.sleep(2.0)
+        play = share_of_core(game.pid)
+        print("window %s: menu %.1f %% of a core, play %.1f %% (5 s each)" % (geometry, menu, play))
+    finally:
+        if game is not None:
+            game.kill()
+            game.wait()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    main()
