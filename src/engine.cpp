@@ -173,7 +173,8 @@ bool Engine::frame_pass()
     temp = static_cast<int>(now - stime);
     if (temp != 0)
         fps = (fpsFrame * 1000) / temp;
-    // Over the cap: nothing is drawn this pass; the loop waits busily.
+    // Over the cap: nothing is drawn this pass; the loop waits for the next
+    // frame (resting a moment on a desktop, busily on the console).
     if (Velmor::getFPSConstant() < fps)
     {
         Velmor::yield_processor();
