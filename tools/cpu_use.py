@@ -15,16 +15,20 @@ import time
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
+def cpu_seconds(stat_path):
+    with open(stat_path) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
 
 
 def share_of_core(pid, seconds=5.0):
-    before, start = cpu_seconds(pid), time.monotonic()
+    """Per cent of a core taken by the whole process, and by its main thread
+    alone (the rest is SDL's audio thread mixing the tunes)."""
+    paths = ("/proc/%d/stat" % pid, "/proc/%d/task/%d/stat" % (pid, pid))
+    before, start = [cpu_seconds(p) for p in paths], time.monotonic()
     time.sleep(seconds)
-    return 100.0 * (cpu_seconds(pid) - before) / (time.monotonic() - start)
+    after, spent = [cpu_seconds(p) for p in paths], time.monotonic() - start
+    return [100.0 * (a - b) / spent for a, b in zip(after, before)]
 
 
 def main():
@@ -63,7 +67,8 @@ def main():
         subprocess.run(["xdotool", "key", "--window", window, "Return"], check=True)
         time.sleep(2.0)
         play = share_of_core(game.pid)
-        print("window %s: menu %.1f %% of a core, play %.1f %% (5 s each)" % (geometry, menu, play))
+        print("window %s: menu %.1f %% of a core (main thread %.1f %%), play %.1f %% (%.1f %%), 5 s each"
+              % (geometry, menu[0], menu[1], play[0], play[1]))
     finally:
         if game is not None:
             game.kill()
