@@ -10,6 +10,19 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   exit 1
 fi
 
-# Without a sound device the game says so in one line and plays silently.
+# Without a sound device SDL_mixer cannot open audio; play silently instead
+# (the game would find that out itself, after the sound library's own
+# complaints on standard error).
+if [ -z "${SDL_AUDIODRIVER:-}" ]; then
+  have_audio=no
+  ls /dev/snd/pcmC*p >/dev/null 2>&1 && have_audio=yes
+  [ -e /dev/dsp ] && have_audio=yes
+  [ -S "${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/pulse/native" ] && have_audio=yes
+  if [ "$have_audio" = no ]; then
+    echo "No audio device found: Skarvo plays silently."
+    export SDL_AUDIODRIVER=dummy
+  fi
+fi
+
 cd "$top"
 exec "$top/build/skarvo"

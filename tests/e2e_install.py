@@ -3,8 +3,9 @@
 it: the menu entry and the AppStream file pass their validators, the icons
 are there at every size, and the entry's command, started from another
 folder on a desktop without a sound device, shows the menu at 4x, says in
-one line that it plays silently, and quits on Escape."""
+one line (and nothing more) that it plays silently, and quits on Escape."""
 import configparser
+import glob
 import os
 import subprocess
 import sys
@@ -36,6 +37,12 @@ def check_files(prefix):
     return parser["Desktop Entry"]["Exec"].split()
 
 
+def has_sound_device():
+    runtime = os.environ.get("XDG_RUNTIME_DIR", "/run/user/%d" % os.getuid())
+    return bool(glob.glob("/dev/snd/pcmC*p")) or os.path.exists("/dev/dsp") \
+        or os.path.exists(os.path.join(runtime, "pulse", "native"))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     with tempfile.TemporaryDirectory() as prefix, tempfile.TemporaryDirectory() as elsewhere:
@@ -53,22 +60,27 @@ def main():
                 display = ":" + f.readline().strip()
             window_test.DISPLAY = display
             os.environ["DISPLAY"] = display
-            # A desktop session's PATH has the games folder; no sound device.
-            env = dict(os.environ, PATH=os.path.join(prefix, "games") + ":/usr/bin:/bin",
-                       SDL_AUDIODRIVER="no-such-driver")
+            # A desktop session's PATH has the games folder. Without a sound
+            # device the command finds that out itself; on a machine with
+            # one, the game is pointed at a driver that is not there.
+            env = dict(os.environ, PATH=os.path.join(prefix, "games") + ":/usr/bin:/bin")
             env.pop("SDL_VIDEODRIVER", None)
+            env.pop("SDL_AUDIODRIVER", None)
+            if has_sound_device():
+                env["SDL_AUDIODRIVER"] = "no-such-driver"
             for _ in range(50):
                 if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
                     break
                 time.sleep(0.1)
-            game = subprocess.Popen(command, cwd=elsewhere, env=env, stderr=subprocess.PIPE, text=True)
+            game = subprocess.Popen(command, cwd=elsewhere, env=env, stdout=subprocess.PIPE,
+                                    stderr=subprocess.STDOUT, text=True)
             window = None
             for _ in range(100):
                 r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], capture_output=True, text=True)
                 if r.returncode == 0 and r.stdout.split():
                     window = r.stdout.split()[0]
                     break
-                assert game.poll() is None, "the installed game ended at start: %s" % game.stderr.read()
+                assert game.poll() is None, "the installed game ended at start: %s" % game.stdout.read()
                 time.sleep(0.1)
             assert window, "the installed game's window did not appear"
             time.sleep(1.5)
@@ -84,7 +96,7 @@ def main():
 
             window_test.key("Escape", window)
             status = game.wait(timeout=5)
-            said = game.stderr.read().strip().splitlines()
+            said = game.stdout.read().strip().splitlines()
             game = None
             assert status == 0, "the installed game ended with status %d" % status
             assert len(said) == 1 and "plays silently" in said[0], said
