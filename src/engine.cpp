@@ -177,7 +177,10 @@ bool Engine::frame_pass()
     // frame (resting a moment on a desktop, busily on the console).
     if (Velmor::getFPSConstant() < fps)
     {
-        Velmor::yield_processor();
+        // The first millisecond of the window at which the rate comes down
+        // to the cap, and this frame may be drawn.
+        const int due = fpsFrame * 1000 / (Velmor::getFPSConstant() + 1) + 1;
+        Velmor::yield_processor(due - temp);
         return false;
     }
     if (fpsFrame > 20)

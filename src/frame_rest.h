@@ -7,7 +7,8 @@
 class FrameRest
 {
 public:
-    static void take();
+    // `ms`: how long until the next frame may be drawn.
+    static void take(int ms);
 
 private:
     FrameRest();

@@ -578,7 +578,7 @@ void Velmor::flip_screen()
 #endif
 }
 
-void Velmor::yield_processor()
+void Velmor::yield_processor(int ms)
 {
-    FrameRest::take();
+    FrameRest::take(ms);
 }

@@ -84,10 +84,11 @@ public:
 
     // Puts the drawn screen on the display.
     static void flip_screen();
-    // For a pass of the frame loop that draws nothing: on a desktop a short
-    // sleep gives the processor back; the console waits busily, its sleeps
-    // being far coarser than a frame.
-    static void yield_processor();
+    // For a pass of the frame loop that draws nothing, `ms` before the next
+    // frame is due: on a desktop a sleep until then gives the processor
+    // back; the console waits busily, its sleeps being far coarser than a
+    // frame.
+    static void yield_processor(int ms);
 
 private:
     Velmor();

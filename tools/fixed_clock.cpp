@@ -41,6 +41,6 @@ extern "C" time_t time(time_t* out)
 
 // The frame loop rests between frames on a real clock; this one moves only
 // when the tool turns it, so there is nothing to wait for.
-void FrameRest::take()
+void FrameRest::take(int)
 {
 }
