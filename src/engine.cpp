@@ -3,6 +3,7 @@
 #include "bomber.h"
 #include "bulletBomber.h"
 #include "bulletFlak.h"
+#include "crossfade.h"
 #include "helicopter.h"
 #include "parachuter.h"
 
@@ -33,6 +34,25 @@ const int HELICOPTER_CUES = sizeof(HELICOPTER_SCRIPT) / sizeof(HELICOPTER_SCRIPT
 
 const int BOSS_STAGE_FRAME = 1900;
 
+// What the aircraft, their men and their bombs load when they come into
+// play, decoded at start-up so that no game frame waits for a file.
+const char* const PLAY_PICTURES[] = {
+    "res/gfx/helicopter0.png", "res/gfx/helicopter1.png", "res/gfx/helicopter2.png", "res/gfx/explosion2.png",
+    "res/gfx/bomber.png",      "res/gfx/bBullet.png",     "res/gfx/pOpen.png",       "res/gfx/pClose.png",
+    "res/gfx/pGround.png",     "res/gfx/blood.png",
+};
+const char* const PLAY_SOUNDS[] = {
+    "res/sfx/explode1.wav", "res/sfx/puvv.wav",   "res/sfx/helicopter.wav",
+    "res/sfx/death1.wav",   "res/sfx/death2.wav", "res/sfx/death3.wav",
+};
+
+// The second background's fade: 0.4 more each boss frame, up to 255.
+float faded_further(float alpha)
+{
+    alpha = alpha + 0.4f;
+    return alpha > 255.0f ? 255.0f : alpha;
+}
+
 SDL_Surface* create_surface(int w, int h)
 {
     return SDL_CreateRGBSurface(0, w, h, Velmor::getScreen_BPP(), 0, 0, 0, 0);
@@ -52,7 +72,7 @@ SDL_Color colour(Uint8 r, Uint8 g, Uint8 b)
 const int Engine::GAME_OVER_FRAMES;
 
 Engine::Engine(SDL_Surface* screen_)
-    : tufek()
+    : tufek(), crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false)
 {
     const int W = Velmor::getScreen_WIDTH();
     const int H = Velmor::getScreen_HEIGHT();
@@ -79,6 +99,7 @@ Engine::Engine(SDL_Surface* screen_)
 
     compose_wide_back(wideBack01, back01);
     compose_wide_back(wideBack02, back02);
+    crossfade = new Crossfade(wideBack01, wideBack02);
 
     // Overlays for the warning and the game-over text: black and keyed on
     // black, so only the text drawn on them shows.
@@ -108,6 +129,11 @@ Engine::Engine(SDL_Surface* screen_)
     sirenMusic = Velmor::load_music("res/sfx/siren.mp3");
     menuMusic = Velmor::load_music("res/sfx/raiden.xm");
 
+    for (size_t i = 0; i < sizeof(PLAY_PICTURES) / sizeof(PLAY_PICTURES[0]); ++i)
+        Velmor::preload_image(PLAY_PICTURES[i]);
+    for (size_t i = 0; i < sizeof(PLAY_SOUNDS) / sizeof(PLAY_SOUNDS[0]); ++i)
+        Velmor::preload_soundfx(PLAY_SOUNDS[i]);
+
     joystick = SDL_JoystickOpen(0);
     lastShotTime = 0;
     startHeld = false;
@@ -117,6 +143,7 @@ Engine::~Engine()
 {
     if (joystick != NULL)
         SDL_JoystickClose(joystick);
+    delete crossfade;
     SDL_FreeSurface(back01);
     SDL_FreeSurface(back02);
     SDL_FreeSurface(wideBack01);
@@ -306,17 +333,7 @@ void Engine::game_menu()
 
 void Engine::game_main()
 {
-    // The second background fades in over the first. Neither is drawn where
-    // it cannot show: the first under an opaque second, the second while it
-    // is fully transparent.
-    const int back02Opacity = static_cast<int>(back02Alpha);
-    if (back02Opacity < 255)
-        Velmor::draw_surface(0, 0, wideBack01, screen, &viewRect);
-    if (back02Opacity > 0)
-    {
-        Velmor::set_alpha(wideBack02, back02Opacity);
-        Velmor::draw_surface(0, 0, wideBack02, screen, &viewRect);
-    }
+    const int shownOpacity = draw_backgrounds();
 
     manage_levels();
     manage_objects();
@@ -327,10 +344,54 @@ void Engine::game_main()
     tufek.draw(screen);
 
     detect_collusions();
+    prepare_fade(shownOpacity);
 
     // Some seconds after the gun's end the game is over: back to the menu.
     if (tufek.is_hit() && ++gameOverFrame >= GAME_OVER_FRAMES)
         back_to_menu();
+}
+
+// The second background fades in over the first. Neither is drawn where it
+// cannot show: the first under an opaque second, the second while it is
+// fully transparent. In between, the fade shows the blend it keeps.
+// Gives the second background's opacity as drawn.
+int Engine::draw_backgrounds()
+{
+    const int back02Opacity = static_cast<int>(back02Alpha);
+    if (back02Opacity <= 0)
+    {
+        Velmor::draw_surface(0, 0, wideBack01, screen, &viewRect);
+    }
+    else if (back02Opacity < 255)
+    {
+        crossfade->draw(viewRect, back02Opacity, screen);
+    }
+    else
+    {
+        Velmor::set_alpha(wideBack02, back02Opacity);
+        Velmor::draw_surface(0, 0, wideBack02, screen, &viewRect);
+    }
+    return back02Opacity;
+}
+
+// While the fade runs, the next blend it will need (the first picture other
+// than the one shown) is made in shares over the frames until it is due.
+// back02Alpha already holds the next frame's value.
+void Engine::prepare_fade(int shownOpacity)
+{
+    float alpha = back02Alpha;
+    for (int frames = 1; frames <= 64 && alpha > 0.0f; ++frames)
+    {
+        const int opacity = static_cast<int>(alpha);
+        if (opacity >= 255)
+            return;
+        if (opacity > 0 && crossfade->changes(shownOpacity, opacity))
+        {
+            crossfade->prepare(viewRect, opacity, frames);
+            return;
+        }
+        alpha = faded_further(alpha);
+    }
 }
 
 void Engine::title_fade_step(const char* message, int x, int y)
@@ -475,15 +536,15 @@ void Engine::manage_bosslevels(int waveSize)
     static const char* const gameOverText = " Game   Over ";
     const int W = Velmor::getScreen_WIDTH();
 
-    back02Alpha = back02Alpha + 0.4f;
-    if (back02Alpha > 255.0f)
-        back02Alpha = 255.0f;
+    back02Alpha = faded_further(back02Alpha);
 
     if (back02Alpha == 255.0f)
     {
         if (!bombersSent)
         {
-            draw_text(textFont, warningText, textColor, 0, 0, warningSurface);
+            if (!warningTextDrawn)
+                draw_text(textFont, warningText, textColor, 0, 0, warningSurface);
+            warningTextDrawn = true;
             // A pan speed of 0 means the pan has already run and stopped.
             if (panSpeed != 0)
                 panning = true;
@@ -535,7 +596,9 @@ void Engine::manage_bosslevels(int waveSize)
     if (tufek.is_hit())
     {
         gameOverColor = colour(255, 0, 0);
-        draw_text(bigFont, gameOverText, gameOverColor, 0, 0, gameOverSurface);
+        if (!gameOverTextDrawn)
+            draw_text(bigFont, gameOverText, gameOverColor, 0, 0, gameOverSurface);
+        gameOverTextDrawn = true;
         Velmor::draw_surface(90, GAME_OVER_Y, gameOverSurface, screen);
     }
 }

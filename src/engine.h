@@ -8,6 +8,7 @@
 #include "air_enemy.h"
 
 class BulletFlak;
+class Crossfade;
 
 // The game's one central object: the frame loop, the buttons, the menu, the
 // game frame, the level script with its boss stages, and everything in play.
@@ -106,6 +107,15 @@ private:
     int aimStep;
     // Game frames drawn since the gun was destroyed.
     int gameOverFrame;
+
+    int draw_backgrounds();
+    void prepare_fade(int shownOpacity);
+
+    // The fade of the second background, kept between frames.
+    Crossfade* crossfade;
+    // The overlays' texts never change: each is drawn on its overlay once.
+    bool warningTextDrawn;
+    bool gameOverTextDrawn;
 };
 
 #endif

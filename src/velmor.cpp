@@ -1,5 +1,7 @@
 #include "velmor.h"
 
+#include "res_cache.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,7 @@ PadMap Velmor::PAD_MAP(PadMap::CONSOLE);
 #else
 PadMap Velmor::PAD_MAP(PadMap::GENERIC);
 #endif
+ResCache* Velmor::CACHE = NULL;
 
 namespace
 {
@@ -53,6 +56,8 @@ void shut_down(DesktopWindow& window)
     window.close();
 #endif
     Mix_CloseAudio();
+    // After the audio: no channel plays a kept sound any more.
+    Velmor::forget_loaded();
     TTF_Quit();
     SDL_Quit();
 }
@@ -244,19 +249,41 @@ SDL_Surface* in_screen_format(SDL_Surface* picture)
     return SDL_ConvertSurface(picture, Velmor::getScreen()->format, kept);
 #endif
 }
-
-SDL_Surface* load_or_exit(const std::string& path)
-{
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == NULL)
-    {
-        Velmor::error_message_handler("Image load error!  File: " + path);
-        exit(1);
-    }
-    SDL_Surface* optimized = in_screen_format(loaded);
-    SDL_FreeSurface(loaded);
-    return optimized;
 }
+
+ResCache& Velmor::cache()
+{
+    if (CACHE == NULL)
+        CACHE = new ResCache();
+    return *CACHE;
+}
+
+void Velmor::forget_loaded()
+{
+    delete CACHE;
+    CACHE = NULL;
+}
+
+// The file is decoded and converted the first time it is asked for; every
+// caller gets a copy of the kept picture.
+SDL_Surface* Velmor::load_or_exit(const std::string& path)
+{
+    SDL_Surface* kept = cache().find_picture(path);
+    if (kept == NULL)
+    {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (loaded == NULL)
+        {
+            error_message_handler("Image load error!  File: " + path);
+            exit(1);
+        }
+        kept = in_screen_format(loaded);
+        SDL_FreeSurface(loaded);
+        if (kept == NULL)
+            return NULL;
+        cache().keep_picture(path, kept);
+    }
+    return ResCache::copy_picture(kept);
 }
 
 SDL_Surface* Velmor::load_image(std::string path)
@@ -277,6 +304,16 @@ SDL_Surface* Velmor::load_image(std::string path, int r, int g, int b)
     return optimized;
 }
 
+void Velmor::preload_image(std::string path)
+{
+    SDL_FreeSurface(load_or_exit(path));
+}
+
+void Velmor::preload_soundfx(std::string path)
+{
+    Mix_FreeChunk(load_soundfx(path));
+}
+
 TTF_Font* Velmor::load_font(std::string path, int size)
 {
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
@@ -290,13 +327,18 @@ TTF_Font* Velmor::load_font(std::string path, int size)
 
 Mix_Chunk* Velmor::load_soundfx(std::string path)
 {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-    if (chunk == NULL)
+    Mix_Chunk* kept = cache().find_sound(path);
+    if (kept == NULL)
     {
-        error_message_handler("Soundfx load error! File: " + path);
-        exit(1);
+        kept = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        if (kept == NULL)
+        {
+            error_message_handler("Soundfx load error! File: " + path);
+            exit(1);
+        }
+        cache().keep_sound(path, kept);
     }
-    return chunk;
+    return ResCache::copy_sound(kept);
 }
 
 Mix_Music* Velmor::load_music(std::string path)
@@ -383,6 +425,22 @@ void Velmor::unlock_surface(SDL_Surface* surface)
 void Velmor::set_alpha(SDL_Surface* surface, int alpha)
 {
     SDL_SetAlpha(surface, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alpha));
+}
+
+int Velmor::blend_step(SDL_Surface* source, SDL_Surface* destination, int alpha)
+{
+    // SDL blends one 16-bit 5-6-5 picture onto another with the alpha cut
+    // to 5 bits, except at 128, which it takes for an even mix. 0 and 255
+    // are no blend at all.
+    alpha &= 0xFF;
+    const SDL_PixelFormat* s = source->format;
+    const SDL_PixelFormat* d = destination->format;
+    const bool fiveSixFive = s->BytesPerPixel == 2 && s->Amask == 0 && s->Rmask == 0xF800 && s->Gmask == 0x07E0 &&
+                             s->Bmask == 0x001F && d->BytesPerPixel == 2 && d->Rmask == 0xF800 &&
+                             d->Gmask == 0x07E0 && d->Bmask == 0x001F;
+    if (!fiveSixFive || alpha == 0 || alpha == 128 || alpha == 255)
+        return alpha;
+    return 256 + (alpha >> 3);
 }
 
 void Velmor::draw_line(SDL_Surface* surface, int x1, int y1, int x2, int y2, Uint32 colour)

@@ -10,6 +10,7 @@
 
 #include "desktop_window.h"
 #include "pad_map.h"
+class ResCache;
 
 // The framework over SDL: screen, audio and font start-up and shut-down,
 // loaders, blitting, pixel access, mirroring and rotation. Static members
@@ -48,6 +49,12 @@ public:
     static TTF_Font* load_font(std::string path, int size);
     static Mix_Chunk* load_soundfx(std::string path);
     static Mix_Music* load_music(std::string path);
+    // Pictures and sounds are decoded once per file and kept until SDL shuts
+    // down; each loader call hands out a copy. Preloading decodes a file
+    // ahead of its first use, so that no frame waits for it.
+    static void preload_image(std::string path);
+    static void preload_soundfx(std::string path);
+    static void forget_loaded();
     // Plays `music` now: a tune still fading out is cut rather than waited for.
     static void play_music_at_once(Mix_Music* music, int loops);
 
@@ -57,6 +64,9 @@ public:
     static void lock_surface(SDL_Surface* surface);
     static void unlock_surface(SDL_Surface* surface);
     static void set_alpha(SDL_Surface* surface, int alpha);
+    // Alphas with the same step blit `source` onto `destination` with the
+    // same pixels.
+    static int blend_step(SDL_Surface* source, SDL_Surface* destination, int alpha);
     static void draw_line(SDL_Surface* surface, int x1, int y1, int x2, int y2, Uint32 colour);
     static void draw_circle(SDL_Surface* surface, int cx, int cy, int radius, Uint32 colour);
     static void fill_circle(SDL_Surface* surface, int x, int y, int size, Uint32 colour);
@@ -99,6 +109,10 @@ private:
     static DesktopWindow WINDOW;
     static SDL_Joystick* PAD_JOYSTICK;
     static PadMap PAD_MAP;
+    static ResCache* CACHE;
+
+    static ResCache& cache();
+    static SDL_Surface* load_or_exit(const std::string& path);
 
     static SDL_Surface* SCREEN;
     static int FRAMES_PER_SECOND;

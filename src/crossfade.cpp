@@ -1,0 +1,101 @@
+#include "crossfade.h"
+
+#include "velmor.h"
+
+Crossfade::Crossfade(SDL_Surface* under_, SDL_Surface* over_)
+    : under(under_), over(over_)
+{
+    const int w = Velmor::getScreen_WIDTH();
+    const int h = Velmor::getScreen_HEIGHT();
+    Blend* blends[] = { &shown, &next };
+    for (int i = 0; i < 2; ++i)
+    {
+        blends[i]->pixels = SDL_CreateRGBSurface(0, w, h, Velmor::getScreen_BPP(), 0, 0, 0, 0);
+        blends[i]->opacity = -1;
+        blends[i]->viewX = 0;
+        blends[i]->rows = 0;
+    }
+}
+
+Crossfade::~Crossfade()
+{
+    SDL_FreeSurface(shown.pixels);
+    SDL_FreeSurface(next.pixels);
+}
+
+bool Crossfade::changes(int shownOpacity, int opacity) const
+{
+    return Velmor::blend_step(over, shown.pixels, shownOpacity) != Velmor::blend_step(over, shown.pixels, opacity);
+}
+
+bool Crossfade::holds(const Blend& blend, const SDL_Rect& view, int opacity) const
+{
+    return blend.opacity >= 0 && blend.viewX == view.x && !changes(blend.opacity, opacity);
+}
+
+void Crossfade::restart(Blend& blend, const SDL_Rect& view, int opacity)
+{
+    blend.opacity = opacity;
+    blend.viewX = view.x;
+    blend.rows = 0;
+}
+
+// The rows as the game frame draws them: cleared, the first background,
+// the second at the blend's opacity. Each pixel is blended on its own, so
+// a band of rows comes out as it would in one whole blit.
+void Crossfade::blend_rows(Blend& blend, const SDL_Rect& view, int rows)
+{
+    const int h = blend.pixels->h;
+    if (rows > h - blend.rows)
+        rows = h - blend.rows;
+    if (rows <= 0)
+        return;
+    SDL_Rect band;
+    band.x = 0;
+    band.y = static_cast<Sint16>(blend.rows);
+    band.w = static_cast<Uint16>(blend.pixels->w);
+    band.h = static_cast<Uint16>(rows);
+    SDL_FillRect(blend.pixels, &band, SDL_MapRGB(blend.pixels->format, 0, 0, 0));
+    SDL_Rect from = view;
+    from.y = static_cast<Sint16>(view.y + blend.rows);
+    from.h = static_cast<Uint16>(rows);
+    Velmor::draw_surface(0, blend.rows, under, blend.pixels, &from);
+    Velmor::set_alpha(over, blend.opacity);
+    from = view;
+    from.y = static_cast<Sint16>(view.y + blend.rows);
+    from.h = static_cast<Uint16>(rows);
+    Velmor::draw_surface(0, blend.rows, over, blend.pixels, &from);
+    blend.rows += rows;
+}
+
+void Crossfade::draw(const SDL_Rect& view, int opacity, SDL_Surface* screen)
+{
+    const int h = shown.pixels->h;
+    if (!(holds(shown, view, opacity) && shown.rows == h))
+    {
+        if (holds(next, view, opacity) && next.rows == h)
+        {
+            const Blend done = next;
+            next = shown;
+            shown = done;
+        }
+        else
+        {
+            // Not made ahead: made whole, now.
+            restart(shown, view, opacity);
+            blend_rows(shown, view, h);
+        }
+    }
+    Velmor::draw_surface(0, 0, shown.pixels, screen);
+}
+
+void Crossfade::prepare(const SDL_Rect& view, int opacity, int frames)
+{
+    if (holds(shown, view, opacity) && shown.rows == shown.pixels->h)
+        return;
+    if (!holds(next, view, opacity))
+        restart(next, view, opacity);
+    const int left = next.pixels->h - next.rows;
+    const int share = frames > 1 ? (left + frames - 1) / frames : left;
+    blend_rows(next, view, share);
+}

@@ -1,0 +1,46 @@
+#ifndef RES_CACHE_H
+#define RES_CACHE_H
+
+#include <map>
+#include <string>
+
+#include "SDL.h"
+#include "SDL_mixer.h"
+
+// Pictures and sounds kept once per file, as they came from the loaders: a
+// picture in the screen's format, a sound as the mixer plays it. Whoever
+// asks gets a copy of their own: a picture whose pixels they may change
+// (mirror, draw on) and free, a sound chunk they free with Mix_FreeChunk.
+class ResCache
+{
+public:
+    ResCache();
+    ~ResCache();
+
+    // What is kept for the path, or NULL. The cache owns it.
+    SDL_Surface* find_picture(const std::string& path) const;
+    Mix_Chunk* find_sound(const std::string& path) const;
+    // Takes ownership of a freshly loaded picture or sound.
+    void keep_picture(const std::string& path, SDL_Surface* picture);
+    void keep_sound(const std::string& path, Mix_Chunk* sound);
+
+    // A new surface with the kept one's size, format, key, alpha and pixels.
+    static SDL_Surface* copy_picture(SDL_Surface* kept);
+    // A new chunk of the caller's own over the kept samples. Nobody writes
+    // samples, so the copies share them: Mix_FreeChunk on a copy frees the
+    // copy alone, and the samples live as long as the cache.
+    static Mix_Chunk* copy_sound(Mix_Chunk* kept);
+
+    // Frees everything kept. Audio must be closed first, so that no channel
+    // is still playing a copy's samples.
+    void clear();
+
+private:
+    ResCache(const ResCache&);
+    ResCache& operator=(const ResCache&);
+
+    std::map<std::string, SDL_Surface*> pictures;
+    std::map<std::string, Mix_Chunk*> sounds;
+};
+
+#endif
