@@ -41,6 +41,47 @@ void ResCache::keep_sound(const std::string& path, Mix_Chunk* sound)
     slot = sound;
 }
 
+namespace
+{
+// Bytes in the order red, green, blue, as the JPEG decoder hands them out.
+bool rgb_bytes(const SDL_PixelFormat* f)
+{
+    return f->BytesPerPixel == 3 && f->Amask == 0 && f->Rmask == SDL_SwapLE32(0x0000FF) &&
+           f->Gmask == SDL_SwapLE32(0x00FF00) && f->Bmask == SDL_SwapLE32(0xFF0000);
+}
+}
+
+bool ResCache::takes_rgb_way(SDL_Surface* loaded, SDL_Surface* target)
+{
+    return target != NULL && (target->flags & SDL_HWSURFACE) == 0 && target->format->BytesPerPixel == 2 &&
+           target->format->Amask == 0 && rgb_bytes(loaded->format) &&
+           (loaded->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCELOK)) == 0;
+}
+
+SDL_Surface* ResCache::rgb_in_format(SDL_Surface* loaded, SDL_Surface* target)
+{
+    const SDL_PixelFormat* f = target->format;
+    SDL_Surface* converted =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 16, f->Rmask, f->Gmask, f->Bmask, 0);
+    if (converted == NULL)
+        return NULL;
+    // Each channel cut to its bits and moved to its place, as SDL packs a
+    // colour into a pixel.
+    const int rl = f->Rloss, gl = f->Gloss, bl = f->Bloss, rs = f->Rshift, gs = f->Gshift, bs = f->Bshift;
+    if (SDL_MUSTLOCK(loaded))
+        SDL_LockSurface(loaded);
+    for (int y = 0; y < loaded->h; ++y)
+    {
+        const Uint8* from = static_cast<const Uint8*>(loaded->pixels) + y * loaded->pitch;
+        Uint16* to = reinterpret_cast<Uint16*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
+        for (int x = 0; x < loaded->w; ++x, from += 3)
+            to[x] = static_cast<Uint16>(((from[0] >> rl) << rs) | ((from[1] >> gl) << gs) | ((from[2] >> bl) << bs));
+    }
+    if (SDL_MUSTLOCK(loaded))
+        SDL_UnlockSurface(loaded);
+    return converted;
+}
+
 SDL_Surface* ResCache::copy_picture(SDL_Surface* kept)
 {
     const SDL_PixelFormat* f = kept->format;

@@ -24,6 +24,13 @@ public:
     void keep_picture(const std::string& path, SDL_Surface* picture);
     void keep_sound(const std::string& path, Mix_Chunk* sound);
 
+    // Whether the loaded picture has 24-bit RGB bytes without key or alpha
+    // (decoded JPEGs have) and `target` is a 16-bit software surface with
+    // no alpha: then rgb_in_format converts it.
+    static bool takes_rgb_way(SDL_Surface* loaded, SDL_Surface* target);
+    // The picture in `target`'s format with the pixels SDL's conversion
+    // gives, through a lookup table a channel.
+    static SDL_Surface* rgb_in_format(SDL_Surface* loaded, SDL_Surface* target);
     // A new surface with the kept one's size, format, key, alpha and pixels.
     static SDL_Surface* copy_picture(SDL_Surface* kept);
     // A new chunk of the caller's own over the kept samples. Nobody writes

@@ -240,6 +240,9 @@ namespace
 // display's on the console, the game's own on a desktop.
 SDL_Surface* in_screen_format(SDL_Surface* picture)
 {
+    // Decoded JPEGs onto a 16-bit surface: a faster way to SDL's pixels.
+    if (ResCache::takes_rgb_way(picture, Velmor::getScreen()))
+        return ResCache::rgb_in_format(picture, Velmor::getScreen());
 #ifdef SKARVO_CONSOLE
     return SDL_DisplayFormat(picture);
 #else
@@ -513,6 +516,23 @@ void Velmor::x_simetri(SDL_Surface* surface)
     const int h = surface->h;
     const int w = surface->w;
     lock_surface(surface);
+    if (surface->format->BytesPerPixel == 2)
+    {
+        // The screen's depth: whole pixels swapped row by row.
+        for (int y = 0; y < h; ++y)
+        {
+            Uint16* left = reinterpret_cast<Uint16*>(pixel_address(surface, 0, y));
+            Uint16* right = left + w - 1;
+            for (; left < right; ++left, --right)
+            {
+                const Uint16 a = *left;
+                *left = *right;
+                *right = a;
+            }
+        }
+        unlock_surface(surface);
+        return;
+    }
     for (int y = 0; y < h; ++y)
         for (int j = 0; j < w / 2; ++j)
         {

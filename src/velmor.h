@@ -10,6 +10,7 @@
 
 #include "desktop_window.h"
 #include "pad_map.h"
+
 class ResCache;
 
 // The framework over SDL: screen, audio and font start-up and shut-down,

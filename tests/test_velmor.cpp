@@ -39,9 +39,9 @@ std::set<Point> lit(SDL_Surface* s)
 
 // A picture whose every pixel holds its own number (1-based), so that where
 // each one lands can be read back.
-SDL_Surface* numbered(int w, int h)
+SDL_Surface* numbered(int w, int h, int bpp = 16)
 {
-    SDL_Surface* s = surface(w, h);
+    SDL_Surface* s = surface(w, h, bpp);
     for (int i = 0; i < h; ++i)
         for (int j = 0; j < w; ++j)
             Velmor::putpixel(s, j, i, static_cast<Uint32>(1 + j + i * w));
@@ -293,15 +293,18 @@ TEST_F(VelmorTest, Circles)
 
 TEST_F(VelmorTest, MirrorSwapsColumns)
 {
-    for (int w : { 3, 4 })
-    {
-        SDL_Surface* s = numbered(w, 2);
-        Velmor::x_simetri(s);
-        for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < w; ++j)
-                EXPECT_EQ(Velmor::getpixel(s, j, i), static_cast<Uint32>(1 + (w - 1 - j) + i * w));
-        SDL_FreeSurface(s);
-    }
+    // The screen's depth has a way of its own; 32 bits go pixel by pixel.
+    for (int bpp : { 16, 32 })
+        for (int w : { 1, 3, 4 })
+        {
+            SDL_Surface* s = numbered(w, 2, bpp);
+            Velmor::x_simetri(s);
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < w; ++j)
+                    EXPECT_EQ(Velmor::getpixel(s, j, i), static_cast<Uint32>(1 + (w - 1 - j) + i * w))
+                        << bpp << " bits, " << w << " wide";
+            SDL_FreeSurface(s);
+        }
 }
 
 TEST_F(VelmorTest, RotationMapsPixelsForward)

@@ -257,17 +257,19 @@ int play()
             fprintf(stderr, "the gun was lost in the first round\n");
 
         // The second round: no shot fired, so every man lands, the wave is
-        // as large as it gets and its bombs destroy the gun. Game-over
-        // frames are played until the game leaves for the menu, or for six
-        // seconds.
+        // as large as it gets and its bombs destroy the gun. The game-over
+        // screen is played until the game leaves for the menu by itself.
         int overFrames = 0;
-        while (!engine.quit && overFrames < 360 && engine.level == 1)
+        while (!engine.quit && engine.level == 1 && overFrames < 600)
         {
             draw_frames(engine, frames, 1);
-            if (engine.tufek.is_hit() || engine.gameState == 0)
-                ++overFrames;
+            if (!engine.tufek.is_hit())
+                continue;
+            ++overFrames;
+            if (engine.gameState == 0)
+                break;
         }
-        if (!engine.tufek.is_hit() && overFrames == 0)
+        if (!engine.tufek.is_hit())
             fprintf(stderr, "the gun was not lost in the second round\n");
     }
     Velmor::velmor_quit();
