@@ -46,6 +46,16 @@ const char* const PLAY_SOUNDS[] = {
     "res/sfx/death1.wav",   "res/sfx/death2.wav", "res/sfx/death3.wav",
 };
 
+// Texts that never change; each is rendered once, when the engine starts.
+const char* const START_MSG = "PRESS SELECT TO START GAME!";
+const char* const SCROLL_STR =
+    "SKARVO - THE LAST FLAK GUN ON THE HILL   -   CODE, PICTURES, SOUNDS AND TUNE: THE SKARVO TEAM   -   "
+    "GREETINGS TO EVERY HANDHELD HACKER, TRACKER MUSICIAN AND PIXEL PUSHER OUT THERE   -   "
+    "HOLD THE LINE, GUNNER: MIND THE HEAT GAUGE, SHOOT THE CANOPIES, NEVER LET THE BOMBERS THROUGH ...   -   "
+    "GOOD LUCK :)";
+const char* const WARNING_TEXT = " Be Careful ...   They are Coming ! ";
+const char* const GAME_OVER_TEXT = " Game   Over ";
+
 // The second background's fade: 0.4 more each boss frame, up to 255.
 float faded_further(float alpha)
 {
@@ -72,7 +82,8 @@ SDL_Color colour(Uint8 r, Uint8 g, Uint8 b)
 const int Engine::GAME_OVER_FRAMES;
 
 Engine::Engine(SDL_Surface* screen_)
-    : tufek(), crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false)
+    : tufek(), crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false), creditsText(NULL),
+      promptText(NULL), warningText(NULL), gameOverText(NULL)
 {
     const int W = Velmor::getScreen_WIDTH();
     const int H = Velmor::getScreen_HEIGHT();
@@ -92,6 +103,10 @@ Engine::Engine(SDL_Surface* screen_)
 
     textColor = colour(255, 255, 255);
     gameOverColor = colour(255, 0, 0);
+    creditsText = TTF_RenderText_Solid(textFont, SCROLL_STR, textColor);
+    promptText = TTF_RenderText_Solid(textFont, START_MSG, textColor);
+    warningText = TTF_RenderText_Solid(textFont, WARNING_TEXT, textColor);
+    gameOverText = TTF_RenderText_Solid(bigFont, GAME_OVER_TEXT, gameOverColor);
 
     back01 = Velmor::load_image("res/gfx/back01.jpg");
     menu = Velmor::load_image("res/gfx/menu.jpg");
@@ -144,6 +159,10 @@ Engine::~Engine()
     if (joystick != NULL)
         SDL_JoystickClose(joystick);
     delete crossfade;
+    SDL_Surface* texts[] = { creditsText, promptText, warningText, gameOverText };
+    for (int i = 0; i < 4; ++i)
+        if (texts[i] != NULL)
+            SDL_FreeSurface(texts[i]);
     SDL_FreeSurface(back01);
     SDL_FreeSurface(back02);
     SDL_FreeSurface(wideBack01);
@@ -315,19 +334,19 @@ void Engine::draw_text(TTF_Font* font, const char* text, SDL_Color colour_, int 
         Velmor::draw_surface_once(x, y, rendered, target);
 }
 
+void Engine::draw_kept_text(SDL_Surface* rendered, int x, int y, SDL_Surface* target)
+{
+    if (rendered != NULL)
+        Velmor::draw_surface(x, y, rendered, target);
+}
+
 void Engine::game_menu()
 {
-    static const char* const startMsg = "PRESS SELECT TO START GAME!";
-    static const char* const scrollStr =
-        "SKARVO - THE LAST FLAK GUN ON THE HILL   -   CODE, PICTURES, SOUNDS AND TUNE: THE SKARVO TEAM   -   "
-        "GREETINGS TO EVERY HANDHELD HACKER, TRACKER MUSICIAN AND PIXEL PUSHER OUT THERE   -   "
-        "HOLD THE LINE, GUNNER: MIND THE HEAT GAUGE, SHOOT THE CANOPIES, NEVER LET THE BOMBERS THROUGH ...   -   "
-        "GOOD LUCK :)";
     const int W = Velmor::getScreen_WIDTH();
 
     Velmor::draw_surface(0, 0, menu, screen);
-    draw_text(textFont, scrollStr, textColor, W - scrollX, 60, screen);
-    draw_text(textFont, startMsg, textColor, W / 2 - 120, 200, screen);
+    draw_kept_text(creditsText, W - scrollX, 60, screen);
+    draw_kept_text(promptText, W / 2 - 120, 200, screen);
     scrollX += 2;
 }
 
@@ -532,8 +551,6 @@ void Engine::send_level1_wave(int waveSize)
 
 void Engine::manage_bosslevels(int waveSize)
 {
-    static const char* const warningText = " Be Careful ...   They are Coming ! ";
-    static const char* const gameOverText = " Game   Over ";
     const int W = Velmor::getScreen_WIDTH();
 
     back02Alpha = faded_further(back02Alpha);
@@ -543,7 +560,7 @@ void Engine::manage_bosslevels(int waveSize)
         if (!bombersSent)
         {
             if (!warningTextDrawn)
-                draw_text(textFont, warningText, textColor, 0, 0, warningSurface);
+                draw_kept_text(warningText, 0, 0, warningSurface);
             warningTextDrawn = true;
             // A pan speed of 0 means the pan has already run and stopped.
             if (panSpeed != 0)
@@ -597,7 +614,7 @@ void Engine::manage_bosslevels(int waveSize)
     {
         gameOverColor = colour(255, 0, 0);
         if (!gameOverTextDrawn)
-            draw_text(bigFont, gameOverText, gameOverColor, 0, 0, gameOverSurface);
+            draw_kept_text(gameOverText, 0, 0, gameOverSurface);
         gameOverTextDrawn = true;
         Velmor::draw_surface(90, GAME_OVER_Y, gameOverSurface, screen);
     }

@@ -95,6 +95,7 @@ private:
     void compose_wide_back(SDL_Surface* wide, SDL_Surface* picture);
     void title_fade_step(const char* message, int x, int y);
     void draw_text(TTF_Font* font, const char* text, SDL_Color colour, int x, int y, SDL_Surface* target);
+    void draw_kept_text(SDL_Surface* rendered, int x, int y, SDL_Surface* target);
     void start_boss_stage();
     void level_step(int& frame, int lastFrame, const char* title1, int title1X, const char* title2, int nextLevel);
     void send_level1_wave(int waveSize);
@@ -116,6 +117,11 @@ private:
     // The overlays' texts never change: each is drawn on its overlay once.
     bool warningTextDrawn;
     bool gameOverTextDrawn;
+    // The texts that never change, rendered once.
+    SDL_Surface* creditsText;
+    SDL_Surface* promptText;
+    SDL_Surface* warningText;
+    SDL_Surface* gameOverText;
 };
 
 #endif

@@ -66,8 +66,14 @@ SDL_Surface* ResCache::rgb_in_format(SDL_Surface* loaded, SDL_Surface* target)
     if (converted == NULL)
         return NULL;
     // Each channel cut to its bits and moved to its place, as SDL packs a
-    // colour into a pixel.
-    const int rl = f->Rloss, gl = f->Gloss, bl = f->Bloss, rs = f->Rshift, gs = f->Gshift, bs = f->Bshift;
+    // colour into a pixel: looked up, a table a channel.
+    Uint16 red[256], green[256], blue[256];
+    for (int v = 0; v < 256; ++v)
+    {
+        red[v] = static_cast<Uint16>((v >> f->Rloss) << f->Rshift);
+        green[v] = static_cast<Uint16>((v >> f->Gloss) << f->Gshift);
+        blue[v] = static_cast<Uint16>((v >> f->Bloss) << f->Bshift);
+    }
     if (SDL_MUSTLOCK(loaded))
         SDL_LockSurface(loaded);
     for (int y = 0; y < loaded->h; ++y)
@@ -75,7 +81,7 @@ SDL_Surface* ResCache::rgb_in_format(SDL_Surface* loaded, SDL_Surface* target)
         const Uint8* from = static_cast<const Uint8*>(loaded->pixels) + y * loaded->pitch;
         Uint16* to = reinterpret_cast<Uint16*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
         for (int x = 0; x < loaded->w; ++x, from += 3)
-            to[x] = static_cast<Uint16>(((from[0] >> rl) << rs) | ((from[1] >> gl) << gs) | ((from[2] >> bl) << bs));
+            to[x] = static_cast<Uint16>(red[from[0]] | green[from[1]] | blue[from[2]]);
     }
     if (SDL_MUSTLOCK(loaded))
         SDL_UnlockSurface(loaded);

@@ -177,3 +177,31 @@ TEST_F(EngineTest, GameOverFramesShowWhatTheyShowedDrawnAfresh)
     }
     SDL_FreeSurface(want);
 }
+
+TEST_F(EngineTest, MenuFramesShowWhatTheyShowedDrawnAfresh)
+{
+    static const char* const prompt = "PRESS SELECT TO START GAME!";
+    static const char* const credits =
+        "SKARVO - THE LAST FLAK GUN ON THE HILL   -   CODE, PICTURES, SOUNDS AND TUNE: THE SKARVO TEAM   -   "
+        "GREETINGS TO EVERY HANDHELD HACKER, TRACKER MUSICIAN AND PIXEL PUSHER OUT THERE   -   "
+        "HOLD THE LINE, GUNNER: MIND THE HEAT GAUGE, SHOOT THE CANOPIES, NEVER LET THE BOMBERS THROUGH ...   -   "
+        "GOOD LUCK :)";
+    SDL_Surface* want = screen_sized();
+    SDL_Surface* picture = Velmor::load_image("res/gfx/menu.jpg");
+    for (int frame = 0; frame < 400; ++frame)
+    {
+        const int scroll = engine->scrollX;
+        SDL_FillRect(screen, NULL, 0);
+        engine->game_menu();
+        SDL_FillRect(want, NULL, 0);
+        Velmor::draw_surface(0, 0, picture, want);
+        Velmor::draw_surface_once(320 - scroll, 60, TTF_RenderText_Solid(engine->textFont, credits, rgb(255, 255, 255)),
+                                  want);
+        Velmor::draw_surface_once(40, 200, TTF_RenderText_Solid(engine->textFont, prompt, rgb(255, 255, 255)), want);
+        ASSERT_EQ(differing(screen, want, 0, 0, 320, 240), 0) << "frame " << frame;
+        if (frame == 10)
+            frame += 190; // a stretch further on, with the line well in
+    }
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(want);
+}

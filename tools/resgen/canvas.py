@@ -78,7 +78,24 @@ class Canvas(object):
         return bytes(out)
 
     def png(self):
+        """Paletted when the picture has at most 256 colours (it decodes and
+        converts fastest so), 8-bit RGB otherwise; the same pixels either way."""
+        colours = {}
+        for row in self.px:
+            for c in row:
+                if c not in colours:
+                    colours[c] = len(colours)
+                    if len(colours) > 256:
+                        break
+            if len(colours) > 256:
+                break
         raw = bytearray()
+        if len(colours) <= 256:
+            for row in self.px:
+                raw.append(0)
+                raw.extend(colours[c] for c in row)
+            palette = b"".join(bytes(c) for c in colours)
+            return encode_png(self.w, self.h, bytes(raw), palette)
         for row in self.px:
             raw.append(0)
             for c in row:
@@ -94,10 +111,14 @@ def _chunk(tag, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xffffffff)
 
 
-def encode_png(w, h, filtered_rows):
-    """8-bit RGB PNG from rows that each start with filter byte 0."""
-    header = struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header)
+def encode_png(w, h, filtered_rows, palette=None):
+    """8-bit PNG from rows that each start with filter byte 0: RGB, or
+    indices into `palette` (RGB triples) when one is given."""
+    header = struct.pack(">IIBBBBB", w, h, 8, 2 if palette is None else 3, 0, 0, 0)
+    chunks = _chunk(b"IHDR", header)
+    if palette is not None:
+        chunks += _chunk(b"PLTE", palette)
+    return (b"\x89PNG\r\n\x1a\n" + chunks
             + _chunk(b"IDAT", zlib.compress(filtered_rows, 9)) + _chunk(b"IEND", b""))
 
 
