@@ -364,6 +364,7 @@ void Engine::game_main()
 
     detect_collusions();
     prepare_fade(shownOpacity);
+    stock_pictures();
 
     // Some seconds after the gun's end the game is over: back to the menu.
     if (tufek.is_hit() && ++gameOverFrame >= GAME_OVER_FRAMES)
@@ -410,6 +411,23 @@ void Engine::prepare_fade(int shownOpacity)
             return;
         }
         alpha = faded_further(alpha);
+    }
+}
+
+// The explosion strip is the largest picture an aircraft takes, and each
+// bomber takes two of it at once. Copies of it and of the bombers' own
+// pictures are made ahead, one a frame: enough for the next helicopters
+// in battle, and for the whole wave once a level-1 boss stage has counted
+// the landed men.
+void Engine::stock_pictures()
+{
+    const bool waveAhead = level == 1 && level1Frame > BOSS_STAGE_FRAME && !bombersSent;
+    const int bombers = waveAhead ? groundParacCount / 2 + 1 : 1;
+    Velmor::stock_image("res/gfx/explosion2.png", 255, 0, 255, 2 * bombers);
+    if (waveAhead)
+    {
+        Velmor::stock_image("res/gfx/bomber.png", 255, 0, 255, bombers);
+        Velmor::stock_image("res/gfx/bBullet.png", 255, 255, 255, bombers);
     }
 }
 

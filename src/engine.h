@@ -111,6 +111,7 @@ private:
 
     int draw_backgrounds();
     void prepare_fade(int shownOpacity);
+    void stock_pictures();
 
     // The fade of the second background, kept between frames.
     Crossfade* crossfade;

@@ -121,8 +121,34 @@ Mix_Chunk* ResCache::copy_sound(Mix_Chunk* kept)
     return copy;
 }
 
+void ResCache::keep_spare(const std::string& use, SDL_Surface* copy)
+{
+    spareCopies[use].push_back(copy);
+}
+
+SDL_Surface* ResCache::take_spare(const std::string& use)
+{
+    std::map<std::string, std::vector<SDL_Surface*> >::iterator it = spareCopies.find(use);
+    if (it == spareCopies.end() || it->second.empty())
+        return NULL;
+    SDL_Surface* copy = it->second.back();
+    it->second.pop_back();
+    return copy;
+}
+
+int ResCache::spares(const std::string& use) const
+{
+    std::map<std::string, std::vector<SDL_Surface*> >::const_iterator it = spareCopies.find(use);
+    return it == spareCopies.end() ? 0 : static_cast<int>(it->second.size());
+}
+
 void ResCache::clear()
 {
+    for (std::map<std::string, std::vector<SDL_Surface*> >::iterator it = spareCopies.begin();
+         it != spareCopies.end(); ++it)
+        for (size_t i = 0; i < it->second.size(); ++i)
+            SDL_FreeSurface(it->second[i]);
+    spareCopies.clear();
     for (std::map<std::string, SDL_Surface*>::iterator it = pictures.begin(); it != pictures.end(); ++it)
         SDL_FreeSurface(it->second);
     pictures.clear();

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "SDL.h"
 #include "SDL_mixer.h"
@@ -38,6 +39,12 @@ public:
     // copy alone, and the samples live as long as the cache.
     static Mix_Chunk* copy_sound(Mix_Chunk* kept);
 
+    // Copies made ahead of need, by what they were made for (the file and
+    // the key); handed out before new ones are made.
+    void keep_spare(const std::string& use, SDL_Surface* copy);
+    SDL_Surface* take_spare(const std::string& use);
+    int spares(const std::string& use) const;
+
     // Frees everything kept. Audio must be closed first, so that no channel
     // is still playing a copy's samples.
     void clear();
@@ -48,6 +55,7 @@ private:
 
     std::map<std::string, SDL_Surface*> pictures;
     std::map<std::string, Mix_Chunk*> sounds;
+    std::map<std::string, std::vector<SDL_Surface*> > spareCopies;
 };
 
 #endif

@@ -294,7 +294,44 @@ SDL_Surface* Velmor::load_image(std::string path)
     return load_or_exit(path);
 }
 
+namespace
+{
+// What a keyed copy is made for: the file and its key.
+std::string keyed_use(const std::string& path, int r, int g, int b)
+{
+    char key[32];
+    snprintf(key, sizeof key, "#%d,%d,%d", r & 0xFF, g & 0xFF, b & 0xFF);
+    return path + key;
+}
+}
+
+void Velmor::stock_image(std::string path, int r, int g, int b, int count)
+{
+    const std::string use = keyed_use(path, r, g, b);
+    if (cache().spares(use) >= count)
+        return;
+    SDL_Surface* copy = keyed_copy(path, r, g, b);
+    if (copy == NULL)
+        return;
+    // A blit of nothing maps the copy to the screen, which encodes its runs.
+    SDL_Rect nothing;
+    nothing.x = 0;
+    nothing.y = 0;
+    nothing.w = 0;
+    nothing.h = 0;
+    SDL_Rect at = nothing;
+    if (SCREEN != NULL)
+        SDL_LowerBlit(copy, &nothing, SCREEN, &at);
+    cache().keep_spare(use, copy);
+}
+
 SDL_Surface* Velmor::load_image(std::string path, int r, int g, int b)
+{
+    SDL_Surface* spare = cache().take_spare(keyed_use(path, r, g, b));
+    return spare != NULL ? spare : keyed_copy(path, r, g, b);
+}
+
+SDL_Surface* Velmor::keyed_copy(const std::string& path, int r, int g, int b)
 {
     SDL_Surface* optimized = load_or_exit(path);
     if (optimized == NULL)

@@ -55,6 +55,10 @@ public:
     // ahead of its first use, so that no frame waits for it.
     static void preload_image(std::string path);
     static void preload_soundfx(std::string path);
+    // Makes one more keyed copy of the picture ahead of need, while fewer
+    // than `count` wait: blit-ready for the screen (run-length encoded), so
+    // that the frame that takes it neither copies nor encodes.
+    static void stock_image(std::string path, int r, int g, int b, int count);
     static void forget_loaded();
     // Plays `music` now: a tune still fading out is cut rather than waited for.
     static void play_music_at_once(Mix_Music* music, int loops);
@@ -114,6 +118,7 @@ private:
 
     static ResCache& cache();
     static SDL_Surface* load_or_exit(const std::string& path);
+    static SDL_Surface* keyed_copy(const std::string& path, int r, int g, int b);
 
     static SDL_Surface* SCREEN;
     static int FRAMES_PER_SECOND;
