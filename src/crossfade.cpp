@@ -3,34 +3,56 @@
 #include "velmor.h"
 
 Crossfade::Crossfade(SDL_Surface* under_, SDL_Surface* over_)
-    : under(under_), over(over_)
+    : under(under_), over(over_), shown(0), claimed(-1)
 {
     const int w = Velmor::getScreen_WIDTH();
     const int h = Velmor::getScreen_HEIGHT();
-    Blend* blends[] = { &shown, &next };
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < BLENDS; ++i)
     {
-        blends[i]->pixels = SDL_CreateRGBSurface(0, w, h, Velmor::getScreen_BPP(), 0, 0, 0, 0);
-        blends[i]->opacity = -1;
-        blends[i]->viewX = 0;
-        blends[i]->rows = 0;
+        blends[i].pixels = SDL_CreateRGBSurface(0, w, h, Velmor::getScreen_BPP(), 0, 0, 0, 0);
+        blends[i].opacity = -1;
+        blends[i].viewX = 0;
+        blends[i].rows = 0;
     }
 }
 
 Crossfade::~Crossfade()
 {
-    SDL_FreeSurface(shown.pixels);
-    SDL_FreeSurface(next.pixels);
+    for (int i = 0; i < BLENDS; ++i)
+        SDL_FreeSurface(blends[i].pixels);
 }
 
 bool Crossfade::changes(int shownOpacity, int opacity) const
 {
-    return Velmor::blend_step(over, shown.pixels, shownOpacity) != Velmor::blend_step(over, shown.pixels, opacity);
+    return Velmor::blend_step(over, blends[0].pixels, shownOpacity) !=
+           Velmor::blend_step(over, blends[0].pixels, opacity);
 }
 
 bool Crossfade::holds(const Blend& blend, const SDL_Rect& view, int opacity) const
 {
     return blend.opacity >= 0 && blend.viewX == view.x && !changes(blend.opacity, opacity);
+}
+
+bool Crossfade::complete(const Blend& blend) const
+{
+    return blend.rows == blend.pixels->h;
+}
+
+Crossfade::Blend* Crossfade::find(const SDL_Rect& view, int opacity)
+{
+    for (int i = 0; i < BLENDS; ++i)
+        if (holds(blends[i], view, opacity))
+            return &blends[i];
+    return NULL;
+}
+
+// A blend to start afresh: neither the one shown nor the one wanted next.
+Crossfade::Blend* Crossfade::free_blend()
+{
+    for (int i = 0; i < BLENDS; ++i)
+        if (i != shown && i != claimed)
+            return &blends[i];
+    return &blends[(shown + 1) % BLENDS];
 }
 
 void Crossfade::restart(Blend& blend, const SDL_Rect& view, int opacity)
@@ -70,32 +92,34 @@ void Crossfade::blend_rows(Blend& blend, const SDL_Rect& view, int rows)
 
 void Crossfade::draw(const SDL_Rect& view, int opacity, SDL_Surface* screen)
 {
-    const int h = shown.pixels->h;
-    if (!(holds(shown, view, opacity) && shown.rows == h))
+    Blend* blend = find(view, opacity);
+    if (blend == NULL || !complete(*blend))
     {
-        if (holds(next, view, opacity) && next.rows == h)
+        // Not made ahead: made whole, now.
+        if (blend == NULL)
         {
-            const Blend done = next;
-            next = shown;
-            shown = done;
+            blend = free_blend();
+            restart(*blend, view, opacity);
         }
-        else
-        {
-            // Not made ahead: made whole, now.
-            restart(shown, view, opacity);
-            blend_rows(shown, view, h);
-        }
+        blend_rows(*blend, view, blend->pixels->h);
     }
-    Velmor::draw_surface(0, 0, shown.pixels, screen);
+    shown = static_cast<int>(blend - blends);
+    claimed = -1;
+    Velmor::draw_surface(0, 0, blend->pixels, screen);
 }
 
 void Crossfade::prepare(const SDL_Rect& view, int opacity, int frames)
 {
-    if (holds(shown, view, opacity) && shown.rows == shown.pixels->h)
+    Blend* blend = find(view, opacity);
+    if (blend == NULL)
+    {
+        blend = free_blend();
+        restart(*blend, view, opacity);
+    }
+    claimed = static_cast<int>(blend - blends);
+    if (complete(*blend))
         return;
-    if (!holds(next, view, opacity))
-        restart(next, view, opacity);
-    const int left = next.pixels->h - next.rows;
+    const int left = blend->pixels->h - blend->rows;
     const int share = frames > 1 ? (left + frames - 1) / frames : left;
-    blend_rows(next, view, share);
+    blend_rows(*blend, view, share);
 }

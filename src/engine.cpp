@@ -352,6 +352,7 @@ void Engine::game_menu()
 
 void Engine::game_main()
 {
+    const size_t aircraft = airEnemies.size();
     const int shownOpacity = draw_backgrounds();
 
     manage_levels();
@@ -364,7 +365,9 @@ void Engine::game_main()
 
     detect_collusions();
     prepare_fade(shownOpacity);
-    stock_pictures();
+    // A frame that brought aircraft has done its share of copying.
+    if (airEnemies.size() == aircraft)
+        stock_pictures();
 
     // Some seconds after the gun's end the game is over: back to the menu.
     if (tufek.is_hit() && ++gameOverFrame >= GAME_OVER_FRAMES)
@@ -394,21 +397,24 @@ int Engine::draw_backgrounds()
     return back02Opacity;
 }
 
-// While the fade runs, the next blend it will need (the first picture other
-// than the one shown) is made in shares over the frames until it is due.
-// back02Alpha already holds the next frame's value.
+// While the fade runs, the next two blends it will need (the pictures
+// after the one shown) are made in shares over the frames until they are
+// due. back02Alpha already holds the next frame's value.
 void Engine::prepare_fade(int shownOpacity)
 {
     float alpha = back02Alpha;
-    for (int frames = 1; frames <= 64 && alpha > 0.0f; ++frames)
+    int last = shownOpacity;
+    int found = 0;
+    for (int frames = 1; frames <= 64 && found < 2 && alpha > 0.0f; ++frames)
     {
         const int opacity = static_cast<int>(alpha);
         if (opacity >= 255)
             return;
-        if (opacity > 0 && crossfade->changes(shownOpacity, opacity))
+        if (opacity > 0 && crossfade->changes(last, opacity))
         {
             crossfade->prepare(viewRect, opacity, frames);
-            return;
+            last = opacity;
+            ++found;
         }
         alpha = faded_further(alpha);
     }
@@ -416,9 +422,9 @@ void Engine::prepare_fade(int shownOpacity)
 
 // The explosion strip is the largest picture an aircraft takes, and each
 // bomber takes two of it at once. Copies of it and of the bombers' own
-// pictures are made ahead, one a frame: enough for the next helicopters
-// in battle, and for the whole wave once a level-1 boss stage has counted
-// the landed men.
+// pictures are made ahead, one of each a frame: enough for the next
+// helicopters in battle, and for the whole wave once a level-1 boss stage
+// has counted the landed men.
 void Engine::stock_pictures()
 {
     const bool waveAhead = level == 1 && level1Frame > BOSS_STAGE_FRAME && !bombersSent;

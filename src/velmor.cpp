@@ -313,7 +313,7 @@ void Velmor::stock_image(std::string path, int r, int g, int b, int count)
     SDL_Surface* copy = keyed_copy(path, r, g, b);
     if (copy == NULL)
         return;
-    // A blit of nothing maps the copy to the screen, which encodes its runs.
+    // A blit of nothing maps the copy to the screen (and encodes its runs).
     SDL_Rect nothing;
     nothing.x = 0;
     nothing.y = 0;
@@ -339,7 +339,11 @@ SDL_Surface* Velmor::keyed_copy(const std::string& path, int r, int g, int b)
         error_message_handler("Image optimization error! File: " + path);
         return NULL;
     }
-    SDL_SetColorKey(optimized, SDL_SRCCOLORKEY | SDL_RLEACCEL,
+    // A keyed picture wider than the screen (the explosion strip) is not
+    // run-length encoded: encoding its runs costs more than all the blits
+    // of its small frames save, and every aircraft has a copy to encode.
+    const Uint32 runs = optimized->w > SCREEN_WIDTH ? 0 : SDL_RLEACCEL;
+    SDL_SetColorKey(optimized, SDL_SRCCOLORKEY | runs,
                     SDL_MapRGB(optimized->format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b)));
     return optimized;
 }

@@ -56,8 +56,8 @@ public:
     static void preload_image(std::string path);
     static void preload_soundfx(std::string path);
     // Makes one more keyed copy of the picture ahead of need, while fewer
-    // than `count` wait: blit-ready for the screen (run-length encoded), so
-    // that the frame that takes it neither copies nor encodes.
+    // than `count` wait: mapped for blits onto the screen (and run-length
+    // encoded), so that the frame that takes it neither copies nor encodes.
     static void stock_image(std::string path, int r, int g, int b, int count);
     static void forget_loaded();
     // Plays `music` now: a tune still fading out is cut rather than waited for.

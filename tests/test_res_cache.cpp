@@ -84,6 +84,9 @@ TEST_F(SdlTest, EveryPictureHasTheFilesPixelsInEveryCopy)
             EXPECT_EQ((got->flags & SDL_SRCCOLORKEY) != 0, p.keyed) << p.path;
             if (p.keyed)
                 EXPECT_EQ(got->format->colorkey, SDL_MapRGB(got->format, p.r, p.g, p.b)) << p.path;
+            // Keyed pictures are run-length encoded for their blits, but
+            // for the strip wider than the screen.
+            EXPECT_EQ((got->flags & (SDL_RLEACCELOK | SDL_RLEACCEL)) != 0, p.keyed && got->w <= 320) << p.path;
         }
 
         // A copy is the caller's own: mirroring it, drawing on it and

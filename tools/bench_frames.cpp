@@ -303,8 +303,17 @@ int run_child(const std::vector<std::string>& args, long& maxrss_kib)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Every dump of a combined callgrind file: its name and its instructions.
-std::map<std::string, std::vector<double> > read_counts(const std::string& path)
+struct Counted
+{
+    double instructions;
+    int order;
+    std::string kind;
+    bool operator<(const Counted& o) const { return instructions > o.instructions; }
+};
+
+// Every dump of a combined callgrind file: its name and its instructions;
+// in `all`, every dump in the order of the run.
+std::map<std::string, std::vector<double> > read_counts(const std::string& path, std::vector<Counted>& all)
 {
     std::map<std::string, std::vector<double> > counts;
     std::ifstream in(path.c_str());
@@ -317,6 +326,8 @@ std::map<std::string, std::vector<double> > read_counts(const std::string& path)
         else if (line.compare(0, 8, "totals: ") == 0 && !name.empty())
         {
             counts[name].push_back(atof(line.c_str() + 8));
+            Counted c = { atof(line.c_str() + 8), static_cast<int>(all.size()), name };
+            all.push_back(c);
             name.clear();
         }
     }
@@ -363,7 +374,7 @@ int report(const char* self, const char* out)
         return 1;
     close(fd);
     const std::string counted = tmpl;
-    const std::vector<std::string> grind = { "valgrind", "-q", "--tool=callgrind", "--collect-atstart=no", "--dump-line=no",
+    const std::vector<std::string> grind = { "valgrind", "-q", "--tool=callgrind", "--collect-atstart=no",
                                              "--combine-dumps=yes", "--callgrind-out-file=" + counted, self,
                                              "play" };
     fprintf(stderr, "counting a whole round under callgrind (a few minutes) ...\n");
@@ -372,7 +383,8 @@ int report(const char* self, const char* out)
         fprintf(stderr, "valgrind --tool=callgrind failed\n");
         return 1;
     }
-    std::map<std::string, std::vector<double> > counts = read_counts(counted);
+    std::vector<Counted> all;
+    std::map<std::string, std::vector<double> > counts = read_counts(counted, all);
     remove(counted.c_str());
     if (counts["bare frame"].empty() || counts["start-up"].empty())
     {
@@ -430,6 +442,15 @@ int report(const char* self, const char* out)
                "engine's construction.\n\n"
             << table.str() << "\n" << targets.str();
     printf("%s", section.str().c_str());
+    // The costliest frames, by their place in the run, for a closer look.
+    std::sort(all.begin(), all.end());
+    printf("\nThe costliest frames (counted in this order: bare frames, start-up, frames):\n");
+    for (size_t i = 0, shown = 0; i < all.size() && shown < 10; ++i)
+        if (all[i].kind != "start-up" && all[i].kind != "bare frame")
+        {
+            printf("  #%d %s: %s\n", all[i].order, all[i].kind.c_str(), millions(all[i].instructions).c_str());
+            ++shown;
+        }
 
     if (out != NULL)
     {
