@@ -397,15 +397,27 @@ int Engine::draw_backgrounds()
     return back02Opacity;
 }
 
-// While the fade runs, the next two blends it will need (the pictures
-// after the one shown) are made in shares over the frames until they are
-// due. back02Alpha already holds the next frame's value.
+// While the fade runs, and in the last frames before a boss stage starts
+// it, the next two blends it will need (the pictures after the one shown)
+// are made in shares over the frames until they are due. back02Alpha
+// already holds the next frame's value.
 void Engine::prepare_fade(int shownOpacity)
 {
     float alpha = back02Alpha;
+    int frames = 1;
+    if (alpha <= 0.0f)
+    {
+        // The stage's first frame draws the second background at 0.
+        const int next = level == 1 ? level1Frame : level == 2 ? level2Frame : 0;
+        if (next < BOSS_STAGE_FRAME - 24 || next > BOSS_STAGE_FRAME)
+            return;
+        frames += BOSS_STAGE_FRAME - next;
+        alpha = 0.0f;
+    }
+    const int lastFrame = frames + 64;
     int last = shownOpacity;
     int found = 0;
-    for (int frames = 1; frames <= 64 && found < 2 && alpha > 0.0f; ++frames)
+    for (; frames <= lastFrame && found < 2; ++frames)
     {
         const int opacity = static_cast<int>(alpha);
         if (opacity >= 255)
