@@ -35,13 +35,14 @@ SDL_Surface* load(const Picture& p)
 }
 
 // The picture as the loader made it before anything was kept: decoded and
-// converted by SDL itself.
+// converted by SDL itself to the format of the surface the game draws on.
 SDL_Surface* decoded_by_sdl(const char* path)
 {
     SDL_Surface* loaded = IMG_Load(path);
     if (loaded == NULL)
         return NULL;
-    SDL_Surface* converted = SDL_DisplayFormat(loaded);
+    SDL_Surface* converted = SDL_ConvertSurface(loaded, Velmor::getScreen()->format,
+                                                loaded->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCELOK));
     SDL_FreeSurface(loaded);
     return converted;
 }

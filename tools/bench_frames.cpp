@@ -5,8 +5,9 @@
 //   ./build/skarvo_bench play                  just plays the round
 //
 // "play" runs the real frame loop headless on a clock turned by hand, so
-// every run plays the same game: the menu, level 1 with a gunner who sweeps
-// and fires, its boss stage with the pan and the bomber wave, level 2,
+// every run plays the same game: the menu, level 1 with a gunner who aims
+// at the lowest bomb or man and fires while the gun is cool, its boss stage
+// with the fade, the pan and the bomber wave, level 2,
 // level 3, then a second round in which the gunner holds his fire until the
 // wave's bombs destroy the gun, and the game-over screen. Each pass that
 // draws a frame is counted on its own (callgrind's client requests), named
