@@ -116,6 +116,8 @@ bool pass(Engine& engine, std::map<std::string, int>& frames)
     const char* kind = kind_of(engine, before, viewX);
     CALLGRIND_DUMP_STATS_AT(kind);
     ++frames[kind];
+    if (std::string(kind) == "bomber wave")
+        printf("bombers sent at once: %d\n", static_cast<int>(engine.airEnemies.size() - before.aircraft));
     return true;
 }
 
