@@ -170,6 +170,9 @@ Engine::~Engine()
     SDL_FreeSurface(menu);
     SDL_FreeSurface(warningSurface);
     SDL_FreeSurface(gameOverSurface);
+    // The mixer would hold Mix_FreeMusic until a fade-out in progress ends:
+    // the tune stops first, so that quitting is never held up by it.
+    Mix_HaltMusic();
     Mix_FreeMusic(sirenMusic);
     Mix_FreeMusic(menuMusic);
     TTF_CloseFont(smallFont);

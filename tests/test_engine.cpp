@@ -1,5 +1,6 @@
 // The engine's start-up state, its frame loop and its buttons.
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -434,3 +435,78 @@ TEST_F(SlowHeardEngineTest, SirenCutsAFadingMenuTuneInsteadOfWaiting)
     EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
     EXPECT_LT(took, 2000u); // held for the whole fade, it would be over 10 s
 }
+
+namespace
+{
+// Ways out of the game, each tried in a process of its own (the window's
+// close request stays with the process once it is made).
+struct QuitWay
+{
+    const char* name;
+    void (*ask)(Engine&);
+};
+
+void push_key(SDLKey sym, bool down)
+{
+    SDL_Event e;
+    SDL_memset(&e, 0, sizeof e);
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+}
+
+const QuitWay QUIT_WAYS[] = {
+    { "WindowClosed",
+      [](Engine&) {
+          SDL_Event e;
+          SDL_memset(&e, 0, sizeof e);
+          e.type = SDL_QUIT;
+          SDL_PushEvent(&e);
+      } },
+    { "Sigterm", [](Engine&) { raise(SIGTERM); } },
+    { "StartToTheMenuThenStartAgain",
+      [](Engine& e) {
+          push_key(SDLK_ESCAPE, true);
+          e.frame_pass();
+          push_key(SDLK_ESCAPE, false);
+          e.frame_pass();
+          ASSERT_EQ(e.gameState, 0);
+          push_key(SDLK_ESCAPE, true);
+      } },
+};
+
+void PrintTo(const QuitWay& way, std::ostream* os)
+{
+    *os << way.name;
+}
+}
+
+class QuitDuringFadeTest : public SlowHeardEngineTest, public ::testing::WithParamInterface<QuitWay>
+{
+};
+
+TEST_P(QuitDuringFadeTest, EngineIsGoneBeforeTheMenuTunesFadeWouldEnd)
+{
+    // A second into a game the tune has most of its five second fade ahead.
+    Mix_PlayMusic(engine->menuMusic, -1); // as the frame loop starts it
+    key(SDLK_RETURN, true);
+    engine->frame_pass();
+    key(SDLK_RETURN, false);
+    ASSERT_EQ(engine->gameState, 1);
+    ASSERT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+    const Uint32 fadeEnds = SDL_GetTicks() + 5000;
+
+    while (SDL_GetTicks() + 4000 < fadeEnds)
+        engine->frame_pass();
+    ASSERT_FALSE(engine->quit);
+    GetParam().ask(*engine);
+    while (!engine->quit)
+        engine->frame_pass();
+    engine.reset();
+    EXPECT_LT(SDL_GetTicks(), fadeEnds);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitDuringFadeTest, ::testing::ValuesIn(QUIT_WAYS),
+                         [](const ::testing::TestParamInfo<QuitWay>& info) { return std::string(info.param.name); });
