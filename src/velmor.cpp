@@ -9,6 +9,7 @@
 
 #include "audio_device.h"
 #include "frame_rest.h"
+#include "text_fallback.h"
 
 SDL_Surface* Velmor::SCREEN = NULL;
 int Velmor::FRAMES_PER_SECOND = 0;
@@ -111,6 +112,12 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
     if (SDL_Init(SDL_INIT_EVERYTHING) == -1)
     {
         error_message_handler(SDL_GetError());
+        return false;
+    }
+    if (TextFallback::refused())
+    {
+        error_message_handler("No usable display: Skarvo needs a graphical session (DISPLAY), "
+                              "or a video driver named in SDL_VIDEODRIVER");
         return false;
     }
 #ifdef SKARVO_CONSOLE
