@@ -119,16 +119,18 @@ TEST_F(VelmorTest, InitOpensTheSixteenBitScreen)
 
 TEST_F(VelmorTest, MissingFilesEndTheGameWithTheirMessage)
 {
+    // The message is a line of its own; a sanitizer's runtime may add lines
+    // of its own around it when the process ends.
     EXPECT_EXIT(Velmor::load_image("res/gfx/none.png"), ::testing::ExitedWithCode(1),
-                "^Image load error!  File: res/gfx/none.png\n$");
+                "(^|\n)Image load error!  File: res/gfx/none\\.png\n");
     EXPECT_EXIT(Velmor::load_image("res/gfx/none.png", 255, 0, 255), ::testing::ExitedWithCode(1),
-                "^Image load error!  File: res/gfx/none.png\n$");
+                "(^|\n)Image load error!  File: res/gfx/none\\.png\n");
     EXPECT_EXIT(Velmor::load_font("res/font/none.ttf", 10), ::testing::ExitedWithCode(1),
-                "^Font load failed! : res/font/none.ttf\n$");
+                "(^|\n)Font load failed! : res/font/none\\.ttf\n");
     EXPECT_EXIT(Velmor::load_soundfx("res/sfx/none.wav"), ::testing::ExitedWithCode(1),
-                "^Soundfx load error! File: res/sfx/none.wav\n$");
+                "(^|\n)Soundfx load error! File: res/sfx/none\\.wav\n");
     EXPECT_EXIT(Velmor::load_music("res/sfx/none.xm"), ::testing::ExitedWithCode(1),
-                "^Music load error! File: res/sfx/none.xm\n$");
+                "(^|\n)Music load error! File: res/sfx/none\\.xm\n");
 }
 
 TEST_F(VelmorTest, KeyedPictureIsInTheScreenFormatWithItsKey)
