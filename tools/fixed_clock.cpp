@@ -1,5 +1,9 @@
 #include "fixed_clock.h"
 
+#include <pthread.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "frame_rest.h"
@@ -9,6 +13,30 @@ namespace
 Uint32 ticks = 0;
 // The wall clock that time() reports: a fixed day, moving with the ticks.
 const time_t EPOCH = 1800000000;
+
+// The C library's generator, one stream for the game's thread and one for
+// any other: the music player on SDL's audio thread draws numbers too, at
+// moments the wall clock decides, and must not move the game's sequence.
+struct Stream
+{
+    random_data data;
+    char state[128];
+    bool seeded;
+};
+Stream gameStream, otherStream;
+const pthread_t GAME_THREAD = pthread_self();
+
+Stream& stream()
+{
+    return pthread_equal(pthread_self(), GAME_THREAD) ? gameStream : otherStream;
+}
+
+void seed(Stream& s, unsigned value)
+{
+    memset(&s.data, 0, sizeof s.data);
+    initstate_r(value, s.state, sizeof s.state, &s.data);
+    s.seeded = true;
+}
 }
 
 namespace fixed_clock
@@ -43,4 +71,20 @@ extern "C" time_t time(time_t* out)
 // when the tool turns it, so there is nothing to wait for.
 void FrameRest::take(int)
 {
+}
+
+// Unseeded, each stream starts as the C library's does, from seed 1.
+extern "C" int rand(void)
+{
+    Stream& s = stream();
+    if (!s.seeded)
+        seed(s, 1);
+    int32_t value = 0;
+    random_r(&s.data, &value);
+    return value;
+}
+
+extern "C" void srand(unsigned value)
+{
+    seed(stream(), value);
 }

@@ -5,7 +5,8 @@
 // the helicopters' reseeding included, comes from here. The clock starts
 // at 0 ms and moves only when the tool says so, so two runs that turn it
 // the same way play the same game frame for frame, as fast as the machine
-// goes.
+// goes. rand and srand are replaced too, so that the game's thread has its
+// numbers to itself (the music player on SDL's audio thread draws some).
 #ifndef FIXED_CLOCK_H
 #define FIXED_CLOCK_H
 

@@ -2,21 +2,21 @@
 // the same way on every run: a fixed clock turned by hand, a fixed seed,
 // and a player made of code who presses the real keys.
 //
-//   skarvo_soak [ROUNDS] [--seed N]     play until ROUNDS whole rounds are
+//   skarvo_soak [ROUNDS]                play until ROUNDS whole rounds are
 //                                       done (3 if not given)
 //   skarvo_soak --until helicopter      play one game until the first
 //   skarvo_soak --until bomber          helicopter, or the first bomber,
 //                                       has been in the sky for 300 frames
 //
-// The player aims at what comes (bombs first, then bombers, men and
+// The player aims at what comes (bombers before they drop, bombs, men,
 // helicopters) and fires; now and then it leaves for the menu and comes
-// back. In game G it plays well for G - 1 whole rounds and then lets the
-// bombers through, so games are lost and new ones started: rounds 1, 2 and
-// 3 end in games 2, 3 and 3.
+// back. In game G it defends for G - 1 whole rounds at most and then lets
+// the bombers through, so games are lost and new ones started.
 //
-// It prints a line for every game lost and every round done, with the
-// resident memory at each round's end, and at the end a checksum of every
-// frame drawn: two runs with the same arguments print the same lines.
+// It prints a line for every game lost and every round done, and at the end
+// a checksum of every frame drawn: two runs with the same arguments print
+// the same lines. Lines that start with "resident memory" give the
+// process's resident memory at the end of each round.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -282,7 +282,6 @@ private:
 struct Options
 {
     int rounds;
-    unsigned seed;
     // 0: a soak; 1: up to the first helicopter; 2: up to the first bomber.
     int until;
 };
@@ -290,7 +289,6 @@ struct Options
 bool parse(int argc, char** argv, Options& o)
 {
     o.rounds = 3;
-    o.seed = 1;
     o.until = 0;
     for (int i = 1; i < argc; ++i)
     {
@@ -305,8 +303,6 @@ bool parse(int argc, char** argv, Options& o)
             else
                 return false;
         }
-        else if (arg == "--seed" && i + 1 < argc)
-            o.seed = static_cast<unsigned>(strtoul(argv[++i], NULL, 10));
         else if (atoi(arg.c_str()) > 0)
             o.rounds = atoi(arg.c_str());
         else
@@ -335,7 +331,6 @@ int soak(Engine& engine, const Options& o)
     int roundsDone = 0;
     int roundsThisGame = 0;
     int lastLevel = engine.level;
-    long residentAfterFirst = -1;
     long seenAt = -1;
     bool over = false;
 
@@ -393,15 +388,12 @@ int soak(Engine& engine, const Options& o)
             ++roundsDone;
             ++roundsThisGame;
             const long kb = resident_kb();
-            printf("round %d done in game %d at frame %ld: resident memory %ld kB\n", roundsDone, game, drawn, kb);
-            if (roundsDone == 1)
-                residentAfterFirst = kb;
+            printf("round %d done in game %d at frame %ld\n", roundsDone, game, drawn);
+            printf("resident memory after round %d: %ld kB\n", roundsDone, kb);
             if (roundsDone >= o.rounds)
             {
                 printf("soak: %d rounds in %d games, %ld frames, checksum %016llx\n", roundsDone, game, drawn,
                        frames.value());
-                printf("resident memory: %ld kB after round 1, %ld kB after round %d\n", residentAfterFirst, kb,
-                       roundsDone);
                 return 0;
             }
         }
@@ -427,18 +419,20 @@ int main(int argc, char** argv)
     Options o;
     if (!parse(argc, argv, o))
     {
-        fprintf(stderr, "usage: skarvo_soak [ROUNDS] [--seed N] | --until helicopter|bomber\n");
+        fprintf(stderr, "usage: skarvo_soak [ROUNDS] | --until helicopter|bomber\n");
         return 2;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    srand(o.seed);
+    // The same numbers on every run: a fixed seed, and the helicopters
+    // reseed from the fixed clock's time().
+    srand(1);
     if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
         return 1;
     int status;
     {
         Engine engine(Velmor::getScreen());
-        Mix_PlayMusic(engine.menuMusic, -1);
+        Mix_PlayMusic(engine.menuMusic, -1); // as the frame loop starts it
         status = soak(engine, o);
     }
     Velmor::velmor_quit();
