@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""The soak tool twice over the same rounds: both runs must end well and print
+the same games, rounds, frames and checksum of every frame drawn; several
+games are lost and new ones started, and the resident memory at the end of
+the last round is no higher than after the first.
+
+    soak_check.py SKARVO_SOAK ROUNDS [--no-memory]
+
+--no-memory leaves out the memory comparison (a sanitizer's runtime keeps
+freed memory in quarantine, so its resident size says nothing of leaks;
+its leak checker does that job there)."""
+import re
+import subprocess
+import sys
+
+TOOL, ROUNDS = sys.argv[1], int(sys.argv[2])
+CHECK_MEMORY = "--no-memory" not in sys.argv[3:]
+
+
+def soak():
+    run = subprocess.run([TOOL, str(ROUNDS)], capture_output=True, text=True, timeout=3000)
+    print(run.stdout, end="")
+    assert run.returncode == 0, "skarvo_soak ended with status %d: %s" % (run.returncode, run.stderr)
+    return run.stdout.splitlines()
+
+
+def main():
+    first, second = soak(), soak()
+    play = [line for line in first if not line.startswith("resident memory")]
+    assert play == [line for line in second if not line.startswith("resident memory")], \
+        "two runs played differently"
+
+    summary = re.fullmatch(r"soak: (\d+) rounds in (\d+) games, (\d+) frames, checksum [0-9a-f]{16}", play[-1])
+    assert summary, play[-1]
+    rounds, games = int(summary.group(1)), int(summary.group(2))
+    assert rounds == ROUNDS, rounds
+    lost = [line for line in play if re.match(r"game \d+ lost", line)]
+    # Game G defends for G - 1 rounds at most: from three rounds on, at least
+    # two games are lost and a third is started.
+    assert len(lost) >= min(ROUNDS, 2) and games > len(lost), "%d games, %d lost" % (games, len(lost))
+    done = [line for line in play if re.match(r"round \d+ done", line)]
+    assert len(done) == ROUNDS, done
+
+    memory = {int(m.group(1)): int(m.group(2)) for m in
+              (re.fullmatch(r"resident memory after round (\d+): (\d+) kB", line) for line in first) if m}
+    assert sorted(memory) == list(range(1, ROUNDS + 1)), memory
+    if CHECK_MEMORY and ROUNDS >= 3:
+        assert memory[ROUNDS] <= memory[1], \
+            "resident memory grew from %d kB after round 1 to %d kB after round %d" % (
+                memory[1], memory[ROUNDS], ROUNDS)
+    print("two soaks alike: %d rounds, %d games (%d lost); resident memory %s" % (
+        rounds, games, len(lost), ", ".join("%d kB" % memory[r] for r in sorted(memory))))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the game, its tools and tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/ (beside build/, from the same
+# sources) and runs every test under them. Any report stops the test at once.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_SANITIZE=ON >/dev/null
+cmake --build "$top/build-asan" -j"$(nproc)"
+cd "$top/build-asan"
+ctest -j"$(nproc)" --output-on-failure --timeout 1800
