@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The soak tool twice over the same rounds: both runs must end well and print
-the same games, rounds, frames and checksum of every frame drawn; several
-games are lost and new ones started, and the resident memory at the end of
+the same games, rounds, frames and checksum of every frame drawn; the game
+is left for the menu and resumed, several games are lost and new ones started, and the resident memory at the end of
 the last round is no higher than after the first.
 
     soak_check.py SKARVO_SOAK ROUNDS [--no-memory]
@@ -30,10 +30,12 @@ def main():
     assert play == [line for line in second if not line.startswith("resident memory")], \
         "two runs played differently"
 
-    summary = re.fullmatch(r"soak: (\d+) rounds in (\d+) games, (\d+) frames, checksum [0-9a-f]{16}", play[-1])
+    summary = re.fullmatch(r"soak: (\d+) rounds in (\d+) games, (\d+) trips to the menu, (\d+) frames, "
+                           r"checksum [0-9a-f]{16}", play[-1])
     assert summary, play[-1]
-    rounds, games = int(summary.group(1)), int(summary.group(2))
+    rounds, games, trips = int(summary.group(1)), int(summary.group(2)), int(summary.group(3))
     assert rounds == ROUNDS, rounds
+    assert trips >= ROUNDS, "only %d trips to the menu and back" % trips
     lost = [line for line in play if re.match(r"game \d+ lost", line)]
     # Game G defends for G - 1 rounds at most: from three rounds on, at least
     # two games are lost and a third is started.
@@ -48,8 +50,8 @@ def main():
         assert memory[ROUNDS] <= memory[1], \
             "resident memory grew from %d kB after round 1 to %d kB after round %d" % (
                 memory[1], memory[ROUNDS], ROUNDS)
-    print("two soaks alike: %d rounds, %d games (%d lost); resident memory %s" % (
-        rounds, games, len(lost), ", ".join("%d kB" % memory[r] for r in sorted(memory))))
+    print("two soaks alike: %d rounds, %d games (%d lost), %d trips to the menu; resident memory %s" % (
+        rounds, games, len(lost), trips, ", ".join("%d kB" % memory[r] for r in sorted(memory))))
 
 
 if __name__ == "__main__":

@@ -332,6 +332,8 @@ int soak(Engine& engine, const Options& o)
     int roundsThisGame = 0;
     int lastLevel = engine.level;
     long seenAt = -1;
+    int lastState = engine.gameState;
+    int trips = 0;
     bool over = false;
 
     player.select();
@@ -344,6 +346,11 @@ int soak(Engine& engine, const Options& o)
         }
         frames.add(engine.screen);
         ++drawn;
+
+        // A game left for the menu, not lost: one trip.
+        if (lastState == 1 && engine.gameState == 0 && !engine.tufek.is_hit())
+            ++trips;
+        lastState = engine.gameState;
 
         if (engine.gameState == 0)
         {
@@ -392,8 +399,8 @@ int soak(Engine& engine, const Options& o)
             printf("resident memory after round %d: %ld kB\n", roundsDone, kb);
             if (roundsDone >= o.rounds)
             {
-                printf("soak: %d rounds in %d games, %ld frames, checksum %016llx\n", roundsDone, game, drawn,
-                       frames.value());
+                printf("soak: %d rounds in %d games, %d trips to the menu, %ld frames, checksum %016llx\n",
+                       roundsDone, game, trips, drawn, frames.value());
                 return 0;
             }
         }
