@@ -1,0 +1,17 @@
+// Linked into every program of the sanitizer build (never into the game's
+// own build): how the sanitizers behave unless the environment says more.
+// Every report ends the program; only libX11's own leak is let through.
+extern "C" const char* __asan_default_options()
+{
+    return "halt_on_error=1:detect_leaks=1";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "halt_on_error=1:print_stacktrace=1";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" SKARVO_LSAN_SUPPRESSIONS;
+}
