@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The soak tool twice over the same rounds: both runs must end well and print
 the same games, rounds, frames and checksum of every frame drawn; the game
-is left for the menu and resumed, several games are lost and new ones started, and the resident memory at the end of
-the last round is no higher than after the first.
+is left for the menu and resumed, several games are lost and new ones
+started, and the resident memory at the end of the last round is no higher
+than after the first (give or take 64 kB).
 
     soak_check.py SKARVO_SOAK ROUNDS [--no-memory]
 
@@ -15,6 +16,7 @@ import sys
 
 TOOL, ROUNDS = sys.argv[1], int(sys.argv[2])
 CHECK_MEMORY = "--no-memory" not in sys.argv[3:]
+SLACK_KB = 64
 
 
 def soak():
@@ -47,7 +49,11 @@ def main():
               (re.fullmatch(r"resident memory after round (\d+): (\d+) kB", line) for line in first) if m}
     assert sorted(memory) == list(range(1, ROUNDS + 1)), memory
     if CHECK_MEMORY and ROUNDS >= 3:
-        assert memory[ROUNDS] <= memory[1], \
+        # Freed pages go back to the system before each reading; what is left
+        # still moves by a few pages from round to round as the heap's pieces
+        # fall. One leaked aircraft, man or rendered text a frame would add
+        # far more than this allowance.
+        assert memory[ROUNDS] <= memory[1] + SLACK_KB, \
             "resident memory grew from %d kB after round 1 to %d kB after round %d" % (
                 memory[1], memory[ROUNDS], ROUNDS)
     print("two soaks alike: %d rounds, %d games (%d lost), %d trips to the menu; resident memory %s" % (

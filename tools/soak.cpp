@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -43,8 +44,11 @@ const double BARREL = 30;
 // Drawn frames after which the player gives up on a run that goes nowhere.
 const long FRAME_LIMIT = 2000000;
 
+// Resident memory once the heap has handed its free pages back, so that
+// what is counted is what the game holds, not what malloc keeps at hand.
 long resident_kb()
 {
+    malloc_trim(0);
     FILE* f = fopen("/proc/self/statm", "r");
     if (f == NULL)
         return -1;
