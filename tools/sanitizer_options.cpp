@@ -13,5 +13,5 @@ extern "C" const char* __ubsan_default_options()
 
 extern "C" const char* __lsan_default_options()
 {
-    return "suppressions=" SKARVO_LSAN_SUPPRESSIONS;
+    return "print_suppressions=0:suppressions=" SKARVO_LSAN_SUPPRESSIONS;
 }
