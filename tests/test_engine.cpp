@@ -19,13 +19,6 @@ Uint32 pixel(SDL_Surface* s, int x, int y)
     return p;
 }
 
-int shells_in_play(Engine& e)
-{
-    int n = 0;
-    for (int i = 0; i < e.bulletCount; ++i)
-        n += e.bullets[i].is_set() ? 1 : 0;
-    return n;
-}
 }
 
 TEST_F(EngineTest, StartsOnTheMenuWithItsSettings)
@@ -203,32 +196,6 @@ TEST_F(EngineTest, ClosingTheWindowQuits)
     SDL_PushEvent(&e);
     engine->handle_events();
     EXPECT_TRUE(engine->quit);
-}
-
-TEST_F(EngineTest, FireButtonShootsAtMostEvery200ms)
-{
-    while (SDL_GetTicks() <= 210)
-        SDL_Delay(5);
-    key(SDLK_SPACE, true);
-    std::vector<Uint32> shots;
-    const Uint32 from = SDL_GetTicks();
-    while (SDL_GetTicks() - from < 700)
-    {
-        const int before = shells_in_play(*engine);
-        engine->handle_events();
-        if (shells_in_play(*engine) > before)
-            shots.push_back(engine->lastShotTime);
-    }
-    ASSERT_GE(shots.size(), 2u); // at once, then every ~200 ms
-    ASSERT_LE(shots.size(), 4u);
-    for (size_t i = 1; i < shots.size(); ++i)
-        EXPECT_GT(shots[i] - shots[i - 1], 200u);
-    key(SDLK_SPACE, false);
-    engine->handle_events();
-    const int after = shells_in_play(*engine);
-    SDL_Delay(250);
-    engine->handle_events();
-    EXPECT_EQ(shells_in_play(*engine), after);
 }
 
 TEST_F(EngineTest, CreditsLineEntersFromTheRight)

@@ -138,6 +138,34 @@ TEST_F(PlayTest, SweepingTheRowTurnsTheBarrelThroughEveryAngleBetween)
     EXPECT_GT(angles.back(), 0.8f);
 }
 
+TEST_F(PlayTest, FireButtonShootsAtOnceThenWhenMoreThan200msHavePassed)
+{
+    fixed_clock::advance(300);
+    key(SDLK_SPACE, true);
+    std::vector<Uint32> shots;
+    for (int ms = 0; ms < 700; ++ms)
+    {
+        const Uint32 before = engine->lastShotTime;
+        pass();
+        if (engine->lastShotTime != before)
+            shots.push_back(engine->lastShotTime);
+    }
+    ASSERT_EQ(shots.size(), 4u);
+    EXPECT_EQ(shots[0], 301u);
+    for (size_t i = 1; i < shots.size(); ++i)
+        EXPECT_EQ(shots[i] - shots[i - 1], 201u);
+    int flying = 0;
+    for (int i = 0; i < engine->bulletCount; ++i)
+        flying += engine->bullets[i].is_set();
+    EXPECT_EQ(flying, 4); // each shot launched a shell
+
+    key(SDLK_SPACE, false);
+    const Uint32 last = engine->lastShotTime;
+    for (int ms = 0; ms < 500; ++ms)
+        pass();
+    EXPECT_EQ(engine->lastShotTime, last);
+}
+
 TEST_F(PlayTest, GameOverReturnsToTheMenuAndSelectStartsAFreshGame)
 {
     // A game that has gone on: shells in the air, aircraft, the boss stage's
