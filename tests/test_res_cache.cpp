@@ -157,6 +157,8 @@ TEST(ResCacheLife, KeptFilesGoAtShutDown)
     Velmor::velmor_quit();
     ASSERT_EQ(std::remove(path.c_str()), 0);
     ASSERT_TRUE(Velmor::init("Skarvo", 320, 240, 16, 60, 0));
-    EXPECT_EXIT(Velmor::load_image(path), ::testing::ExitedWithCode(1), "^Image load error!  File: " + path + "\n$");
+    // A line of its own, whatever a sanitizer's runtime adds around it.
+    EXPECT_EXIT(Velmor::load_image(path), ::testing::ExitedWithCode(1),
+                "(^|\n)Image load error!  File: " + path + "\n");
     Velmor::velmor_quit();
 }
