@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine.h"
+#include "key_event.h"
 #include "sdl_fixture.h"
 
 class EngineTest : public SdlTest
@@ -21,15 +22,7 @@ protected:
         SdlTest::TearDown();
     }
 
-    static void key(SDLKey sym, bool down)
-    {
-        SDL_Event e;
-        SDL_memset(&e, 0, sizeof e);
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = sym;
-        ASSERT_EQ(SDL_PushEvent(&e), 0);
-    }
+    static void key(SDLKey sym, bool down) { ASSERT_TRUE(push_key(sym, down)); }
 
     // Game frames as the loop draws them, screen cleared first.
     void game_frames(int n)

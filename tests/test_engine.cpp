@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "key_event.h"
 #include "bulletFlak.h"
 
 namespace
@@ -413,15 +414,6 @@ struct QuitWay
     void (*ask)(Engine&);
 };
 
-void push_key(SDLKey sym, bool down)
-{
-    SDL_Event e;
-    SDL_memset(&e, 0, sizeof e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
-}
 
 const QuitWay QUIT_WAYS[] = {
     { "WindowClosed",

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "key_event.h"
 #include "velmor.h"
 
 namespace
@@ -94,15 +95,6 @@ bool save_png(SDL_Surface* s, const std::string& path)
     return fclose(f) == 0 && ok;
 }
 
-void push_key(SDLKey sym, bool down)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
-}
 
 bool parse(int argc, char** argv, std::vector<Hold>& holds, std::vector<Shot>& shots, std::string& gameOver)
 {

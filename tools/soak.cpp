@@ -30,6 +30,7 @@
 #include "bulletBomber.h"
 #include "engine.h"
 #include "fixed_clock.h"
+#include "key_event.h"
 #include "parachuter.h"
 #include "velmor.h"
 
@@ -63,15 +64,6 @@ bool empty(const SDL_Rect& r)
     return r.w == 0 && r.h == 0;
 }
 
-void push_key(SDLKey sym, bool down)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
-}
 
 // A key the player holds or lets go; events only when that changes.
 class Key
