@@ -3,7 +3,12 @@
 player would: the window opens at 4x, F11 goes fullscreen and back, `-` and
 `=` change the size, Enter starts the game, Escape goes back to the menu,
 Escape again quits. Every picture must be the game's, crisp: each block of
-factor x factor screen pixels one colour."""
+factor x factor screen pixels one colour.
+
+    e2e_window.py [LAUNCHER...] GAME
+
+runs GAME, or GAME through a launcher such as an emulator
+(qemu-arm -L SYSROOT ./skarvo) when it is built for another machine."""
 import os
 import subprocess
 import sys
@@ -12,7 +17,7 @@ import time
 from PIL import Image, ImageChops, ImageStat
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-GAME = sys.argv[1]
+GAME = sys.argv[1:]
 OUT = os.path.join(ROOT, "out", "e2e")
 DISPLAY = None
 
@@ -84,7 +89,7 @@ def main():
             if subprocess.run(["xdotool", "getmouselocation"], env=env, capture_output=True).returncode == 0:
                 break
             time.sleep(0.1)
-        game = subprocess.Popen([GAME], cwd=ROOT, env=env)
+        game = subprocess.Popen(GAME, cwd=ROOT, env=env)
         window = None
         for _ in range(100):
             r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], env=env,

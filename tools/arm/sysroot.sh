@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Makes a private sysroot of Debian's packages for one ARM architecture:
+#   tools/arm/sysroot.sh armhf|armel
+# prints the sysroot's path. The packages come from Debian's archive through
+# apt with an empty package database, so nothing is installed on the host.
+# The sysroot is kept under $SKARVO_ARM_CACHE (default ~/.cache/skarvo-arm)
+# and made again only when the package list changes.
+set -euo pipefail
+arch=${1:?usage: sysroot.sh armhf|armel}
+case "$arch" in armhf|armel) ;; *) echo "sysroot: unknown architecture $arch" >&2; exit 2 ;; esac
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cache=${SKARVO_ARM_CACHE:-$HOME/.cache/skarvo-arm}
+root=$cache/$arch/sysroot
+mapfile -t packages < <(grep -v '^#' "$here/sysroot-packages.txt" | grep -v '^$')
+want=$(printf '%s\n' "$arch" "${packages[@]}" | sha1sum | cut -d' ' -f1)
+if [ -f "$root/.skarvo-sysroot" ] && [ "$(cat "$root/.skarvo-sysroot")" = "$want" ]; then
+  echo "$root"
+  exit 0
+fi
+
+apt_dir=$cache/$arch/apt
+log=$cache/$arch/download.log
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/state"
+: > "$apt_dir/status"
+apt_opts=(-o "APT::Architecture=$arch" -o "APT::Architectures::=$arch"
+          -o "Dir::State=$apt_dir/state" -o "Dir::State::Lists=$apt_dir/lists"
+          -o "Dir::State::status=$apt_dir/status" -o "Dir::Cache=$apt_dir"
+          -o "Dir::Cache::archives=$apt_dir/archives" -o "Debug::NoLocking=1")
+echo "sysroot: fetching Debian's $arch packages (once; kept in $cache)" >&2
+if ! { apt-get "${apt_opts[@]}" update && \
+       apt-get "${apt_opts[@]}" install -y --download-only --no-install-recommends "${packages[@]}"; } >"$log" 2>&1; then
+  echo "sysroot: could not download the $arch packages from Debian's archive: $(grep -E '^(E|W):' "$log" | head -1) (log: $log)" >&2
+  exit 1
+fi
+
+rm -rf "$root"
+mkdir -p "$root"
+for deb in "$apt_dir"/archives/*.deb; do
+  dpkg-deb -x "$deb" "$root"
+done
+# Absolute links point into the host; make each one relative inside the sysroot.
+find "$root" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
+  target=$(readlink "$link")
+  ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$root$target")" "$link"
+done
+echo "$want" > "$root/.skarvo-sysroot"
+echo "$root"
