@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds skarvo.gpe for the original handheld console with the console's own
+# cross toolchain and SDL, linked statically, and lays out its folder with the
+# data in out/console/skarvo/:
+#
+#   CROSS_COMPILE=arm-open2x-linux- tools/arm/console.sh
+#
+# CROSS_COMPILE   prefix of the console's compiler (default arm-open2x-linux-)
+# SDL_CONFIG      the console's sdl-config (default: the one beside the compiler)
+# CONSOLE_LIBS    SDL_image, SDL_mixer and SDL_ttf with the decoders they were
+#                 built with, in link order (default below; --static-libs of
+#                 SDL_CONFIG follow them)
+# Copy the folder to the console's SD card and start skarvo.gpe from its menu.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+CROSS_COMPILE=${CROSS_COMPILE:-arm-open2x-linux-}
+cxx=${CROSS_COMPILE}g++
+if ! command -v "$cxx" >/dev/null; then
+  echo "console: no $cxx: put the console's toolchain on PATH or set CROSS_COMPILE" >&2
+  exit 1
+fi
+SDL_CONFIG=${SDL_CONFIG:-$(dirname "$(command -v "$cxx")")/sdl-config}
+if [ ! -x "$SDL_CONFIG" ]; then
+  echo "console: no sdl-config at $SDL_CONFIG: set SDL_CONFIG to the console's own" >&2
+  exit 1
+fi
+CONSOLE_LIBS=${CONSOLE_LIBS:--lSDL_ttf -lfreetype -lSDL_mixer -lmikmod -lmad -lvorbisidec -logg -lSDL_image -lpng -ljpeg -lz}
+
+obj=$top/build-console
+dest=$top/out/console/skarvo
+mkdir -p "$obj"
+# The game's own sources are C++98, as the console's GCC 4.x knows it.
+flags=(-std=c++98 -pedantic -Wall -Wextra -O2 $("$SDL_CONFIG" --cflags))
+objects=()
+for src in "$top"/src/*.cpp; do
+  o=$obj/$(basename "${src%.cpp}").o
+  "$cxx" "${flags[@]}" -c "$src" -o "$o"
+  objects+=("$o")
+done
+mkdir -p "$dest"
+"$cxx" -static -o "$dest/skarvo.gpe" "${objects[@]}" $CONSOLE_LIBS $("$SDL_CONFIG" --static-libs)
+"${CROSS_COMPILE}strip" "$dest/skarvo.gpe"
+
+# The data, made by the generator on this machine.
+/usr/bin/python3 "$top/tools/resgen/make_res.py" --out "$top/res" >/dev/null
+rm -rf "$dest/res"
+cp -r "$top/res" "$dest/res"
+echo "console: $dest/skarvo.gpe ($(du -k "$dest/skarvo.gpe" | cut -f1) KiB) and its data in $dest/res"

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The instruction-counting plugin against a program whose count is known:
+# a counting-down loop of two instructions and a return, called twice with
+# different counts, from C code whose own instructions must not be counted.
+#   tools/arm/insn_count_test.sh PLUGIN.so
+set -euo pipefail
+plugin=${1:?usage: insn_count_test.sh PLUGIN.so}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat > "$work/loop.S" <<'ASM'
+    .text
+    .arm
+    .global count_down
+count_down:            @ r0 = n > 0: runs 2n + 1 instructions
+    subs r0, r0, #1
+    bne count_down
+    bx lr
+    .section .note.GNU-stack,"",%progbits
+ASM
+cat > "$work/main.c" <<'C'
+void count_down(int n);
+int main(void)
+{
+    volatile int spent = 0;
+    int i;
+    for (i = 0; i < 50; ++i)
+        spent += i;
+    count_down(1000);
+    for (i = 0; i < 50; ++i)
+        spent += i;
+    count_down(250);
+    return spent == 2450 ? 0 : 1;
+}
+C
+arm-linux-gnueabi-gcc -static -O1 -marm -o "$work/prog" "$work/main.c" "$work/loop.S"
+on=0x$(arm-linux-gnueabi-nm "$work/prog" | awk '$3 == "count_down" { print $1 }')
+offs=
+for call in $(arm-linux-gnueabi-objdump -d "$work/prog" | awk '/bl[ \t]+[0-9a-f]+ <count_down>/ { sub(":", "", $1); print $1 }'); do
+  offs+=$(printf ',off=0x%x' $((0x$call + 4)))
+done
+line=$(qemu-arm -d plugin -plugin "$plugin,on=$on$offs" "$work/prog" 2>&1 | grep '^insn_count:')
+read -r _ _ total _ counted _ entries <<<"$line"
+want=$(( (2 * 1000 + 1) + (2 * 250 + 1) ))
+if [ "$counted" -ne "$want" ] || [ "$entries" -ne 2 ] || [ "$total" -le "$counted" ]; then
+  echo "insn_count: FAILED: counted $counted of $total in $entries entries; want $want in 2 entries"
+  exit 1
+fi
+echo "insn_count: passed: counted $counted of $total in $entries entries"

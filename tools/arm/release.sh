@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Packs Skarvo for ARM Linux handhelds: a statically linked program, its data
+# and a start script, zipped as out/release/skarvo-ARCH.zip:
+#   tools/arm/release.sh [armhf|armel|all]     (default: armhf)
+# Then unpacks the zip and plays the window test with the program run by
+# qemu-arm alone, with no sysroot.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+which=${1:-armhf}
+[ "$which" = all ] && arches=(armhf armel) || { arm_check_arch "$which"; arches=("$which"); }
+arm_host_packages "$top/tools/packages.txt" "$top/tools/arm/packages.txt"
+out=$top/out/release
+mkdir -p "$out"
+for arch in "${arches[@]}"; do
+  start=$SECONDS
+  build=$top/build-$arch-static
+  echo "== $arch: static build"
+  arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DSKARVO_TESTS=OFF
+  cmake --build "$build" -j"$(nproc)" --target skarvo >"$build/build.log" 2>&1 \
+    || { tail -40 "$build/build.log"; exit 1; }
+  if [ "$arch" = armhf ]; then triple=arm-linux-gnueabihf; else triple=arm-linux-gnueabi; fi
+
+  stage=$(mktemp -d)
+  mkdir "$stage/skarvo"
+  "$triple-strip" -o "$stage/skarvo/skarvo" "$build/skarvo"
+  install -m 755 "$top/tools/arm/skarvo.sh" "$stage/skarvo/skarvo.sh"
+  cp -r "$top/res" "$stage/skarvo/res"
+  rm -f "$out/skarvo-$arch.zip"
+  (cd "$stage" && zip -qr -X "$out/skarvo-$arch.zip" skarvo)
+  rm -rf "$stage"
+  echo "== $arch: $out/skarvo-$arch.zip ($(du -k "$out/skarvo-$arch.zip" | cut -f1) KiB)"
+
+  echo "== $arch: the unpacked release under qemu-arm -cpu $(arm_qemu_cpu "$arch"), no sysroot"
+  check=$(mktemp -d)
+  unzip -q "$out/skarvo-$arch.zip" -d "$check"
+  if "$triple-readelf" -l "$check/skarvo/skarvo" | grep -q 'program interpreter'; then
+    echo "$arch: the released program is not static" >&2
+    exit 1
+  fi
+  /usr/bin/python3 "$top/tests/e2e_window.py" \
+    env -C "$check/skarvo" qemu-arm -cpu "$(arm_qemu_cpu "$arch")" ./skarvo
+  rm -rf "$check"
+  echo "== $arch: packed and checked in $((SECONDS - start)) s"
+done
