@@ -16,10 +16,7 @@ args=("$@")
 arm_host_packages "$top/tools/packages.txt" "$top/tools/arm/packages.txt"
 function=_ZN6Engine9game_mainEv
 
-plugin=$top/build-plugin/libinsn_count.so
-mkdir -p "$top/build-plugin"
-gcc -std=c11 -O2 -Wall -Wextra -Werror -shared -fPIC -o "$plugin" "$top/tools/arm/insn_count.c"
-"$top/tools/arm/insn_count_test.sh" "$plugin" >/dev/null
+plugin=$(arm_plugin)
 
 for arch in "${arches[@]}"; do
   build=$top/build-$arch-static

@@ -36,3 +36,13 @@ arm_configure() {
   cmake -S "$top" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$top/tools/arm/toolchain.cmake" \
         -DSKARVO_ARM_ARCH="$arch" -DSKARVO_ARM_SYSROOT="$sysroot" "$@" >/dev/null
 }
+
+# Builds the instruction-counting plugin for this machine's qemu-arm, checks
+# it against a program whose count is known, and prints its path.
+arm_plugin() {
+  local plugin=$top/build-plugin/libinsn_count.so
+  mkdir -p "$top/build-plugin"
+  gcc -std=c11 -O2 -Wall -Wextra -Werror -shared -fPIC -o "$plugin" "$top/tools/arm/insn_count.c" || return 1
+  "$top/tools/arm/insn_count_test.sh" "$plugin" >&2 || return 1
+  echo "$plugin"
+}

@@ -32,7 +32,7 @@ SDLCONFIG
 chmod +x "$tc/standin-g++" "$tc/standin-strip" "$tc/sdl-config"
 
 PATH=$tc:$PATH CROSS_COMPILE=standin- \
-CONSOLE_LIBS="-lSDL_ttf -lfreetype -lbrotlidec -lbrotlicommon -lbz2 -lpng16 -lSDL_mixer -lmikmod -lmad -lvorbisfile -lvorbis -logg -lFLAC -lSDL_image -ljpeg -ltiff -lwebp -lzstd -llzma -lLerc -ljbig -ldeflate -lstdc++" \
+CONSOLE_LIBS="-lSDL_ttf -lSDL_mixer -lSDL_image -lfreetype -lbrotlidec -lbrotlicommon -lbz2 -ltiff -lwebp -ljpeg -lzstd -llzma -lLerc -ljbig -ldeflate -lpng16 -lmikmod -lmad -lvorbisfile -lvorbis -logg -lFLAC -lstdc++" \
   "$top/tools/arm/console.sh"
 
 echo "== console stand-in: skarvo.gpe under qemu-arm -cpu arm926, no sysroot"

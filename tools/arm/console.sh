@@ -38,7 +38,7 @@ for src in "$top"/src/*.cpp; do
   objects+=("$o")
 done
 mkdir -p "$dest"
-"$cxx" -static -o "$dest/skarvo.gpe" "${objects[@]}" $CONSOLE_LIBS $("$SDL_CONFIG" --static-libs)
+"$cxx" -static -Wl,-z,noexecstack -o "$dest/skarvo.gpe" "${objects[@]}" $CONSOLE_LIBS $("$SDL_CONFIG" --static-libs)
 "${CROSS_COMPILE}strip" "$dest/skarvo.gpe"
 
 # The data, made by the generator on this machine.
