@@ -5,10 +5,12 @@ player would: the window opens at 4x, F11 goes fullscreen and back, `-` and
 Escape again quits. Every picture must be the game's, crisp: each block of
 factor x factor screen pixels one colour.
 
-    e2e_window.py [LAUNCHER...] GAME
+    e2e_window.py [--console] [LAUNCHER...] GAME
 
 runs GAME, or GAME through a launcher such as an emulator
-(qemu-arm -L SYSROOT ./skarvo) when it is built for another machine."""
+(qemu-arm -L SYSROOT ./skarvo) when it is built for another machine. With
+--console it plays the console's build, whose screen is shown as it is:
+the menu, the battlefield, the menu again, quit, all at 320 x 240."""
 import os
 import subprocess
 import sys
@@ -17,7 +19,8 @@ import time
 from PIL import Image, ImageChops, ImageStat
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-GAME = sys.argv[1:]
+CONSOLE = sys.argv[1:2] == ["--console"]
+GAME = sys.argv[2:] if CONSOLE else sys.argv[1:]
 OUT = os.path.join(ROOT, "out", "e2e")
 DISPLAY = None
 
@@ -68,6 +71,25 @@ def key(name, window):
     subprocess.run(["xdotool", "key", name], check=True, timeout=10)
 
 
+def console_round(game, window, menu_picture, battlefield, sky, title):
+    menu = shot("1-menu-console", window, 1)
+    assert mean_difference(menu, menu_picture, title) < 6, "the menu picture is not shown"
+    assert white_count(menu, (40, 200, 280, 225)) > 200, "no prompt on the menu"
+    key("Return", window)
+    time.sleep(1.5)
+    game_shot = shot("2-battlefield-console", window, 1)
+    assert mean_difference(game_shot, battlefield, sky) < 6, "the battlefield is not shown"
+    assert mean_difference(game_shot, menu_picture, title) > 10
+    key("Escape", window)
+    time.sleep(1.0)
+    back = shot("3-menu-again-console", window, 1)
+    assert mean_difference(back, menu_picture, title) < 6, "Escape did not lead back to the menu"
+    key("Escape", window)
+    status = game.wait(timeout=5)
+    assert status == 0, "the game ended with status %d" % status
+    print("console build: menu, battlefield, menu, quit at 320 x 240: as expected; screenshots in", OUT)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     global DISPLAY
@@ -109,6 +131,9 @@ def main():
         battlefield = Image.open(os.path.join(ROOT, "res", "gfx", "back01.jpg")).convert("RGB")
         sky = (0, 0, 260, 90)      # above the titles, left of the life icons
         title = (0, 0, 320, 55)    # the menu picture above the credits line
+        if CONSOLE:
+            console_round(game, window, menu_picture, battlefield, sky, title)
+            return
 
         menu = shot("1-menu-4x", window, 4)
         assert mean_difference(menu, menu_picture, title) < 6, "the menu picture is not shown"

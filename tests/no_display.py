@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The real program in a terminal with no display. SDL would fall back on a
 driver that draws the game as letters; the program refuses that and says why
-in one line, unless that driver is asked for by name."""
+in one line, unless that driver is asked for by name.
+
+    no_display.py [LAUNCHER...] GAME   (a launcher such as an emulator)"""
 import os
 import re
 import select
@@ -10,7 +12,7 @@ import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-GAME = sys.argv[1]
+GAME = sys.argv[1:]
 # Terminal control sequences: set-up and restoring of the screen, not text.
 CONTROL = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\x1b[()][0-9A-Z]|\x1b[=>]")
 
@@ -19,7 +21,7 @@ def start(extra_env):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "SDL_VIDEODRIVER")}
     env.update(TERM="xterm", SDL_AUDIODRIVER="dummy", **extra_env)
     master, slave = os.openpty()
-    game = subprocess.Popen([GAME], cwd=ROOT, env=env, stdin=slave, stdout=slave, stderr=slave,
+    game = subprocess.Popen(GAME, cwd=ROOT, env=env, stdin=slave, stdout=slave, stderr=slave,
                             start_new_session=True)
     os.close(slave)
     return game, master

@@ -5,8 +5,9 @@ is left for the menu and resumed, several games are lost and new ones
 started, and the resident memory at the end of the last round is no higher
 than after the first (give or take 64 kB).
 
-    soak_check.py SKARVO_SOAK ROUNDS [--no-memory]
+    soak_check.py [LAUNCHER...] SKARVO_SOAK ROUNDS [--no-memory]
 
+A launcher such as an emulator runs a tool built for another machine.
 --no-memory leaves out the memory comparison (a sanitizer's runtime keeps
 freed memory in quarantine, so its resident size says nothing of leaks;
 its leak checker does that job there)."""
@@ -14,13 +15,14 @@ import re
 import subprocess
 import sys
 
-TOOL, ROUNDS = sys.argv[1], int(sys.argv[2])
-CHECK_MEMORY = "--no-memory" not in sys.argv[3:]
+ARGS = [a for a in sys.argv[1:] if a != "--no-memory"]
+TOOL, ROUNDS = ARGS[:-1], int(ARGS[-1])
+CHECK_MEMORY = "--no-memory" not in sys.argv[1:]
 SLACK_KB = 64
 
 
 def soak():
-    run = subprocess.run([TOOL, str(ROUNDS)], capture_output=True, text=True, timeout=3000)
+    run = subprocess.run(TOOL + [str(ROUNDS)], capture_output=True, text=True, timeout=3000)
     print(run.stdout, end="")
     assert run.returncode == 0, "skarvo_soak ended with status %d: %s" % (run.returncode, run.stderr)
     return run.stdout.splitlines()

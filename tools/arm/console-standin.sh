@@ -36,5 +36,5 @@ CONSOLE_LIBS="-lSDL_ttf -lSDL_mixer -lSDL_image -lfreetype -lbrotlidec -lbrotlic
   "$top/tools/arm/console.sh"
 
 echo "== console stand-in: skarvo.gpe under qemu-arm -cpu arm926, no sysroot"
-/usr/bin/python3 "$top/tests/e2e_window.py" env -C "$top/out/console/skarvo" qemu-arm -cpu arm926 ./skarvo.gpe
+/usr/bin/python3 "$top/tests/e2e_window.py" --console env -C "$top/out/console/skarvo" qemu-arm -cpu arm926 ./skarvo.gpe
 echo "== console stand-in: built and checked in $((SECONDS - start)) s"

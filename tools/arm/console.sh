@@ -30,7 +30,7 @@ obj=$top/build-console
 dest=$top/out/console/skarvo
 mkdir -p "$obj"
 # The game's own sources are C++98, as the console's GCC 4.x knows it.
-flags=(-std=c++98 -pedantic -Wall -Wextra -O2 $("$SDL_CONFIG" --cflags))
+flags=(-std=c++98 -pedantic -Wall -Wextra -O2 -DSKARVO_CONSOLE $("$SDL_CONFIG" --cflags))
 objects=()
 for src in "$top"/src/*.cpp; do
   o=$obj/$(basename "${src%.cpp}").o

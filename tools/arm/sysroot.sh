@@ -13,7 +13,16 @@ cache=${SKARVO_ARM_CACHE:-$HOME/.cache/skarvo-arm}
 root=$cache/$arch/sysroot
 mapfile -t packages < <(grep -v '^#' "$here/sysroot-packages.txt" | grep -v '^$')
 want=$(printf '%s\n' "$arch" "${packages[@]}" | sha1sum | cut -d' ' -f1)
+# The benchmarks' callgrind client requests: valgrind's headers are macros
+# for every architecture (no-ops when not under valgrind), and Debian has no
+# valgrind for armel, so the host's own are copied in.
+host_headers() {
+  if [ -d /usr/include/valgrind ] && [ ! -d "$root/usr/include/valgrind" ]; then
+    cp -r /usr/include/valgrind "$root/usr/include/valgrind"
+  fi
+}
 if [ -f "$root/.skarvo-sysroot" ] && [ "$(cat "$root/.skarvo-sysroot")" = "$want" ]; then
+  host_headers
   echo "$root"
   exit 0
 fi
@@ -43,5 +52,6 @@ find "$root" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
   target=$(readlink "$link")
   ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$root$target")" "$link"
 done
+host_headers
 echo "$want" > "$root/.skarvo-sysroot"
 echo "$root"
