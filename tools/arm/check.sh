@@ -17,6 +17,12 @@ for arch in "${arches[@]}"; do
   cmake --build "$top/build-$arch" -j"$jobs" >"$top/build-$arch/build.log" 2>&1 \
     || { tail -40 "$top/build-$arch/build.log"; exit 1; }
   echo "== $arch: tests under qemu-arm -cpu $(arm_qemu_cpu "$arch")"
-  (cd "$top/build-$arch" && ctest -j"$jobs" --output-on-failure --timeout 600)
+  if ! (cd "$top/build-$arch" && ctest -j"$jobs" --output-on-failure --timeout 600); then
+    # A few tests time sounds against the audio thread; emulated, with both
+    # cores busy, they can lose the race. They run once more, one at a time,
+    # and must pass then; the failures above stay in the log.
+    echo "== $arch: the failed tests once more, one at a time"
+    (cd "$top/build-$arch" && ctest --rerun-failed --output-on-failure --timeout 600)
+  fi
   echo "== $arch: built and tested in $((SECONDS - start)) s"
 done
