@@ -2,12 +2,15 @@
  * all and between two points of its code, as callgrind's --toggle-collect
  * counts one function with all it calls:
  *
- *   qemu-arm -d plugin -plugin libinsn_count.so,on=ADDR,off=ADDR[,off=ADDR...] PROGRAM
+ *   qemu-arm -d plugin -plugin libinsn_count.so,on=ADDR,off=ADDR[,off=ADDR...][,mark=ADDR][,list=FILE] PROGRAM
  *
  * on= is the function's entry and each off= the return address of a call to
  * it (the instruction after the call). A thread counts from entering the
  * function to coming back at an off address; other threads (SDL's audio
- * thread) count only in the total. The counts go to QEMU's log at exit:
+ * thread) count only in the total. With mark=, only the calls that reach
+ * that address count (a frame loop's passes that draw, say); with list=,
+ * the count of each such call goes to FILE, one a line, in order. The
+ * counts go to QEMU's log at exit:
  *
  *   insn_count: total T counted C entries E
  *
@@ -22,10 +25,12 @@
 
 QEMU_PLUGIN_EXPORT int qemu_plugin_version = QEMU_PLUGIN_VERSION;
 
-enum { PLAIN = 0, ENTRY = 1, RETURN = 2 };
+enum { PLAIN = 0, ENTRY = 1, RETURN = 2, MARK = 3 };
 enum { MAX_OFF = 16, MAX_THREADS = 256 };
 
 static uint64_t on_addr;
+static uint64_t mark_addr;
+static FILE *list;
 static uint64_t off_addrs[MAX_OFF];
 static int n_off;
 
@@ -33,25 +38,40 @@ struct thread_count {
     uint64_t total;
     uint64_t counted;
     uint64_t entries;
+    uint64_t this_call;
     int inside;
+    int marked;
 };
 static struct thread_count threads[MAX_THREADS];
+
+static void call_ends(struct thread_count *t)
+{
+    if (mark_addr == 0 || t->marked) {
+        t->counted += t->this_call;
+        ++t->entries;
+        if (list != NULL)
+            fprintf(list, "%" PRIu64 "\n", t->this_call);
+    }
+    t->inside = 0;
+}
 
 static void block_runs(unsigned int vcpu, void *udata)
 {
     const uintptr_t v = (uintptr_t)udata;
     const uint64_t n = v >> 2;
     struct thread_count *t = &threads[vcpu < MAX_THREADS ? vcpu : MAX_THREADS - 1];
-    if ((v & 3) == ENTRY) {
-        if (!t->inside)
-            ++t->entries;
+    if ((v & 3) == ENTRY && !t->inside) {
         t->inside = 1;
-    } else if ((v & 3) == RETURN) {
-        t->inside = 0;
+        t->marked = 0;
+        t->this_call = 0;
+    } else if ((v & 3) == RETURN && t->inside) {
+        call_ends(t);
+    } else if ((v & 3) == MARK) {
+        t->marked = 1;
     }
     t->total += n;
     if (t->inside)
-        t->counted += n;
+        t->this_call += n;
 }
 
 static void block_translated(qemu_plugin_id_t id, struct qemu_plugin_tb *tb)
@@ -65,6 +85,8 @@ static void block_translated(qemu_plugin_id_t id, struct qemu_plugin_tb *tb)
     for (i = 0; i < n_off; ++i)
         if (pc == off_addrs[i])
             kind = RETURN;
+    if (mark_addr && pc == mark_addr)
+        kind = MARK;
     qemu_plugin_register_vcpu_tb_exec_cb(tb, block_runs, QEMU_PLUGIN_CB_NO_REGS,
                                          (void *)(((uintptr_t)qemu_plugin_tb_n_insns(tb) << 2) | kind));
 }
@@ -81,6 +103,8 @@ static void at_exit(qemu_plugin_id_t id, void *udata)
         counted += threads[i].counted;
         entries += threads[i].entries;
     }
+    if (list != NULL)
+        fclose(list);
     snprintf(line, sizeof line, "insn_count: total %" PRIu64 " counted %" PRIu64 " entries %" PRIu64 "\n",
              total, counted, entries);
     qemu_plugin_outs(line);
@@ -108,7 +132,11 @@ QEMU_PLUGIN_EXPORT int qemu_plugin_install(qemu_plugin_id_t id, const qemu_info_
             ++n_off;
             continue;
         }
-        fprintf(stderr, "insn_count: cannot use the argument '%s' (on=ADDR, off=ADDR)\n", argv[i]);
+        if (strncmp(argv[i], "mark=", 5) == 0 && parse_address(argv[i] + 5, &mark_addr))
+            continue;
+        if (strncmp(argv[i], "list=", 5) == 0 && list == NULL && (list = fopen(argv[i] + 5, "w")) != NULL)
+            continue;
+        fprintf(stderr, "insn_count: cannot use the argument '%s' (on=, off=, mark=ADDR, list=FILE)\n", argv[i]);
         return -1;
     }
     if (on_addr && n_off == 0) {
