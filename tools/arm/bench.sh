@@ -24,10 +24,14 @@ trap 'rm -rf "$work"' EXIT
 offs() {
   "${1}objdump" -d --no-show-raw-insn "$2" | awk -v f="<$3>" '
     pending && /^ *[0-9a-f]+:/ { a = $1; sub(":", "", a); printf ",off=0x%s", a; pending = 0 }
-    /\t(bl|blx|call) / && index($0, f) { pending = 1 }'
+    /\t(bl|blx|call)[ \t]/ && index($0, f) { pending = 1 }'
 }
-addr() {  # addr TOOLPREFIX PROGRAM REGEX: the symbol's address
-  "${1}nm" "$2" | awk -v re="$3" '$3 ~ re { print "0x" $1; exit }'
+addr() {  # addr TOOLPREFIX PROGRAM REGEX: where the symbol's code starts
+  local v
+  v=$("${1}nm" "$2" | awk -v re="$3" '$3 ~ re && !found { print $1; found = 1 }')
+  [ -n "$v" ] || { echo "no $3 in $2" >&2; return 1; }
+  # An ARM Thumb function's symbol has bit 0 set; its code starts one lower.
+  if [ -n "$1" ]; then printf '0x%x' $((0x$v & ~1)); else echo "0x$v"; fi
 }
 
 # count NAME TOOLPREFIX BENCH EMULATOR...: one row of the table.

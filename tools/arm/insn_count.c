@@ -110,14 +110,15 @@ static void at_exit(qemu_plugin_id_t id, void *udata)
     qemu_plugin_outs(line);
 }
 
-/* Thumb code has bit 0 set in its symbols' addresses; blocks start even. */
+/* Addresses are where blocks start: an ARM Thumb function's symbol has
+ * bit 0 set, and its first block starts one byte lower. */
 static int parse_address(const char *text, uint64_t *out)
 {
     char *end;
     unsigned long long v = strtoull(text, &end, 0);
     if (*text == '\0' || *end != '\0' || v == 0)
         return 0;
-    *out = v & ~1ULL;
+    *out = v;
     return 1;
 }
 

@@ -16,7 +16,7 @@ for arch in "${arches[@]}"; do
   build=$top/build-$arch-static
   echo "== $arch: static build"
   arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DSKARVO_TESTS=OFF
-  cmake --build "$build" -j"$(nproc)" --target skarvo >"$build/build.log" 2>&1 \
+  cmake --build "$build" -j"$(nproc)" --target skarvo skarvo_bench >"$build/build.log" 2>&1 \
     || { tail -40 "$build/build.log"; exit 1; }
   if [ "$arch" = armhf ]; then triple=arm-linux-gnueabihf; else triple=arm-linux-gnueabi; fi
 
@@ -40,5 +40,10 @@ for arch in "${arches[@]}"; do
   /usr/bin/python3 "$top/tests/e2e_window.py" \
     env -C "$check/skarvo" qemu-arm -cpu "$(arm_qemu_cpu "$arch")" ./skarvo
   rm -rf "$check"
+  # The window test stops at the first battle; the benchmark, linked the same
+  # way, plays a whole round headless, so that every picture, sound and tune
+  # (the siren's MP3 too) goes through the static libraries.
+  echo "== $arch: a whole round with the same static libraries (skarvo_bench play)"
+  (cd "$top" && qemu-arm -cpu "$(arm_qemu_cpu "$arch")" "$build/skarvo_bench" play >/dev/null)
   echo "== $arch: packed and checked in $((SECONDS - start)) s"
 done

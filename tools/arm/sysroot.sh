@@ -21,8 +21,24 @@ host_headers() {
     cp -r /usr/include/valgrind "$root/usr/include/valgrind"
   fi
 }
+# libmad.a's ARM assembly (the long IMDCT) labels its entry as no type, so the
+# linker lets armhf's Thumb code call it without changing to ARM state, and
+# a static program crashes in its first MP3. The entry is labelled a function.
+fix_libmad() {
+  local a=$root/usr/lib/$triple/libmad.a work
+  [ -f "$a" ] || return 0
+  "$triple-readelf" -s "$a" | grep -q 'NOTYPE  GLOBAL DEFAULT    1 III_imdct_l' || return 0
+  work=$(mktemp -d)
+  (cd "$work" && "$triple-ar" x "$a" imdct_l_arm.o &&
+   "$triple-objcopy" --strip-symbol III_imdct_l --strip-symbol _III_imdct_l \
+     --add-symbol III_imdct_l=.text:0,global,function --add-symbol _III_imdct_l=.text:0,global,function \
+     imdct_l_arm.o && "$triple-ar" r "$a" imdct_l_arm.o)
+  rm -rf "$work"
+}
+if [ "$arch" = armhf ]; then triple=arm-linux-gnueabihf; else triple=arm-linux-gnueabi; fi
 if [ -f "$root/.skarvo-sysroot" ] && [ "$(cat "$root/.skarvo-sysroot")" = "$want" ]; then
   host_headers
+  fix_libmad
   echo "$root"
   exit 0
 fi
@@ -53,5 +69,6 @@ find "$root" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
   ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$root$target")" "$link"
 done
 host_headers
+fix_libmad
 echo "$want" > "$root/.skarvo-sysroot"
 echo "$root"
