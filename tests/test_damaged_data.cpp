@@ -114,15 +114,25 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Plays in the copy; gives the wait status.
+    // Plays in the copy (through the launcher, if the build has one, such
+    // as an emulator); gives the wait status.
     int play(const std::string& until)
     {
+        std::vector<std::string> words;
+        std::istringstream launcher(SKARVO_LAUNCHER);
+        for (std::string word; launcher >> word;)
+            words.push_back(word);
+        words.insert(words.end(), { SKARVO_SOAK, "--until", until });
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
         const pid_t child = fork();
         if (child == 0)
         {
             if (chdir(dir.c_str()) != 0 || !freopen("out.txt", "w", stdout) || !freopen("err.txt", "w", stderr))
                 _exit(127);
-            execl(SKARVO_SOAK, SKARVO_SOAK, "--until", until.c_str(), static_cast<char*>(nullptr));
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         int status = 0;
