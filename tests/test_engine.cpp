@@ -311,33 +311,52 @@ protected:
 
     static void count_mixed(void* bytes, Uint8*, int len) { *static_cast<long*>(bytes) += len; }
 
-    // The peak sample of two seconds of the mix, the cues played on time.
+    // The peak sample of the cues' mix. Each cue's sound is put behind its
+    // buffers of silence (and played through its loops), and all of them
+    // start on the same mixer buffer: they keep their distances however the
+    // test's own thread is scheduled.
     int peak_of(const std::vector<Cue>& cues)
     {
         FILE* f = fopen(path.c_str(), "rb");
         if (f == nullptr)
             return -1;
         fseek(f, 0, SEEK_END); // what came before is not this moment's
-        std::vector<Mix_Chunk*> chunks;
-        long mixed = 0;
         const long buffer_bytes = 1024 * 4;
+        std::vector<Mix_Chunk*> loaded;
+        std::vector<std::vector<Uint8>> samples;
+        long longest = 0;
+        for (const Cue& cue : cues)
+        {
+            Mix_Chunk* c = Velmor::load_soundfx(cue.file);
+            loaded.push_back(c);
+            std::vector<Uint8> s(cue.buffer * buffer_bytes, 0);
+            for (int k = 0; k <= cue.loops; ++k)
+                s.insert(s.end(), c->abuf, c->abuf + c->alen);
+            longest = std::max(longest, static_cast<long>(s.size()));
+            samples.push_back(std::move(s));
+        }
+        std::vector<Mix_Chunk*> played;
+        for (std::vector<Uint8>& s : samples)
+            played.push_back(Mix_QuickLoad_RAW(s.data(), static_cast<Uint32>(s.size())));
+
+        long mixed = 0;
         Mix_SetPostMix(count_mixed, &mixed);
-        size_t next = 0;
-        while (mixed < 2 * 22050 * 4)
+        SDL_LockAudio();
+        for (Mix_Chunk* c : played)
+            EXPECT_NE(Mix_PlayChannel(-1, c, 0), -1);
+        SDL_UnlockAudio();
+        // Two buffers past the longest: everything mixed is in the file.
+        for (bool done = false; !done; SDL_Delay(1))
         {
             SDL_LockAudio();
-            const long buffers = mixed / buffer_bytes;
-            for (; next < cues.size() && cues[next].buffer <= buffers; ++next)
-            {
-                chunks.push_back(Velmor::load_soundfx(cues[next].file));
-                EXPECT_NE(Mix_PlayChannel(-1, chunks.back(), cues[next].loops), -1);
-            }
+            done = mixed >= longest + 2 * buffer_bytes;
             SDL_UnlockAudio();
-            SDL_Delay(1);
         }
         Mix_SetPostMix(NULL, NULL);
         Mix_HaltChannel(-1);
-        for (Mix_Chunk* c : chunks)
+        for (Mix_Chunk* c : played)
+            Mix_FreeChunk(c);
+        for (Mix_Chunk* c : loaded)
             Mix_FreeChunk(c);
 
         int peak = 0;
