@@ -49,15 +49,9 @@ def main():
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         command = check_files(prefix)
 
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
-                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        xvfb, display = window_test.start_xvfb()
         game = None
         try:
-            with os.fdopen(read_end) as f:
-                display = ":" + f.readline().strip()
             window_test.DISPLAY = display
             os.environ["DISPLAY"] = display
             # A desktop session's PATH has the games folder. Without a sound

@@ -66,6 +66,22 @@ def white_count(img, box):
     return sum(1 for p in img.crop(box).getdata() if min(p) >= 240)
 
 
+def start_xvfb(size="1920x1080x24", stderr=subprocess.DEVNULL):
+    """An Xvfb on a free display, kept when its last client leaves: the
+    server and its display name, once it takes clients."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size,
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                            stdout=subprocess.DEVNULL, stderr=stderr)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        number = f.readline().strip()
+    if not number:
+        xvfb.kill()
+        raise AssertionError("Xvfb did not start")
+    return xvfb, ":" + number
+
+
 def key(name, window):
     subprocess.run(["xdotool", "windowfocus", window], check=False, timeout=10)
     subprocess.run(["xdotool", "key", name], check=True, timeout=10)
@@ -94,17 +110,9 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     global DISPLAY
     # Xvfb picks a free display and writes its number once it takes clients.
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(OUT, "xvfb.log"), "w"))
-    os.close(write_end)
+    xvfb, DISPLAY = start_xvfb(stderr=open(os.path.join(OUT, "xvfb.log"), "w"))
     game = None
     try:
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        assert number, "Xvfb did not start"
-        DISPLAY = ":" + number
         env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
         env.pop("SDL_VIDEODRIVER", None)
         for _ in range(50):  # until the server answers a client

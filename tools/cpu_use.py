@@ -12,6 +12,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests"))
+from e2e_window import start_xvfb  # noqa: E402
+
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -33,15 +36,9 @@ def share_of_core(pid, seconds=5.0):
 
 def main():
     game_path, keys = sys.argv[1], sys.argv[2:]
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
+    xvfb, os.environ["DISPLAY"] = start_xvfb()
     game = None
     try:
-        with os.fdopen(read_end) as f:
-            os.environ["DISPLAY"] = ":" + f.readline().strip()
         env = dict(os.environ, SDL_AUDIODRIVER="dummy")
         env.pop("SDL_VIDEODRIVER", None)
         for _ in range(50):
