@@ -9,12 +9,6 @@
 
 namespace
 {
-// The console's button numbers.
-const int BUTTON_LEFT = 2;
-const int BUTTON_RIGHT = 6;
-const int BUTTON_START = 8;
-const int BUTTON_SELECT = 9;
-const int BUTTON_B = 13;
 
 // Levels 1 and 2 send the same six helicopters.
 struct HelicopterCue
@@ -255,7 +249,7 @@ void Engine::handle_events()
     if (Velmor::close_requested())
         quit = true;
 
-    if (Velmor::button_held(joystick, BUTTON_B) && SDL_GetTicks() - lastShotTime > 200)
+    if (Velmor::button_held(joystick, Velmor::BUTTON_B) && SDL_GetTicks() - lastShotTime > 200)
     {
         lastShotTime = SDL_GetTicks();
         tufek.fire();
@@ -263,14 +257,14 @@ void Engine::handle_events()
 
     // The aim moves once per drawn frame (aim_step); a pass only notes which
     // way it is asked to go, so that a tap between two frames still counts.
-    if (Velmor::button_held(joystick, BUTTON_LEFT))
+    if (Velmor::button_held(joystick, Velmor::BUTTON_LEFT))
         aimStep = -1;
-    else if (Velmor::button_held(joystick, BUTTON_RIGHT))
+    else if (Velmor::button_held(joystick, Velmor::BUTTON_RIGHT))
         aimStep = 1;
 
     // START wins over SELECT while it is held, but acts only on its press:
     // one press leaves the game for the menu, a new one on the menu quits.
-    if (Velmor::button_held(joystick, BUTTON_START))
+    if (Velmor::button_held(joystick, Velmor::BUTTON_START))
     {
         if (!startHeld)
         {
@@ -286,7 +280,7 @@ void Engine::handle_events()
     }
     startHeld = false;
 
-    if (Velmor::button_held(joystick, BUTTON_SELECT) && gameState == 0)
+    if (Velmor::button_held(joystick, Velmor::BUTTON_SELECT) && gameState == 0)
     {
         // A game whose gun is gone is over: SELECT starts a new one.
         if (tufek.is_hit())

@@ -1,15 +1,17 @@
 #include "pad_map.h"
 
+#include "velmor.h"
+
 #include <cctype>
 #include <cstring>
 
 namespace
 {
-const int LEFT = 2;
-const int RIGHT = 6;
-const int START = 8;
-const int SELECT = 9;
-const int B = 13;
+const int LEFT = Velmor::BUTTON_LEFT;
+const int RIGHT = Velmor::BUTTON_RIGHT;
+const int START = Velmor::BUTTON_START;
+const int SELECT = Velmor::BUTTON_SELECT;
+const int B = Velmor::BUTTON_B;
 
 // One console button and the pad buttons that give it; -1 ends a list.
 struct ButtonRule

@@ -21,6 +21,8 @@ Uint32 Velmor::KEYS_TAPPED = 0;
 bool Velmor::CLOSE_REQUESTED = false;
 DesktopWindow Velmor::WINDOW;
 SDL_Joystick* Velmor::PAD_JOYSTICK = NULL;
+PadReading Velmor::PAD_READING = { 0, SDL_HAT_CENTERED, 0 };
+bool Velmor::PAD_READ = false;
 #ifdef SKARVO_CONSOLE
 PadMap Velmor::PAD_MAP(PadMap::CONSOLE);
 #else
@@ -631,8 +633,10 @@ struct KeyButton
 };
 
 const KeyButton KEY_BUTTONS[] = {
-    { SDLK_LEFT, 2 },   { SDLK_RIGHT, 6 },    { SDLK_SPACE, 13 }, { SDLK_LCTRL, 13 },
-    { SDLK_RETURN, 9 }, { SDLK_KP_ENTER, 9 }, { SDLK_ESCAPE, 8 },
+    { SDLK_LEFT, Velmor::BUTTON_LEFT },     { SDLK_RIGHT, Velmor::BUTTON_RIGHT },
+    { SDLK_SPACE, Velmor::BUTTON_B },       { SDLK_LCTRL, Velmor::BUTTON_B },
+    { SDLK_RETURN, Velmor::BUTTON_SELECT }, { SDLK_KP_ENTER, Velmor::BUTTON_SELECT },
+    { SDLK_ESCAPE, Velmor::BUTTON_START },
 };
 const int KEY_BUTTON_COUNT = sizeof(KEY_BUTTONS) / sizeof(KEY_BUTTONS[0]);
 }
@@ -640,6 +644,7 @@ const int KEY_BUTTON_COUNT = sizeof(KEY_BUTTONS) / sizeof(KEY_BUTTONS[0]);
 void Velmor::pump_buttons()
 {
     KEYS_TAPPED = 0;
+    PAD_READ = false;
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
@@ -681,8 +686,13 @@ bool Velmor::button_held(SDL_Joystick* joystick, int button)
         PAD_MAP = PadMap(PadMap::layout_for(SDL_JoystickName(index), SDL_JoystickNumButtons(joystick)));
     }
 #endif
+    if (joystick != PAD_JOYSTICK || !PAD_READ)
+    {
+        PAD_READING = PadMap::read(joystick);
+        PAD_READ = true;
+    }
     PAD_JOYSTICK = joystick;
-    if (PAD_MAP.held(button, PadMap::read(joystick)))
+    if (PAD_MAP.held(button, PAD_READING))
         return true;
     for (int k = 0; k < KEY_BUTTON_COUNT; ++k)
         if (KEY_BUTTONS[k].button == button && ((KEYS_HELD | KEYS_TAPPED) & (1u << k)) != 0)

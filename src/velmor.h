@@ -19,6 +19,16 @@ class ResCache;
 class Velmor
 {
 public:
+    // The console's buttons, as its joystick 0 numbers them.
+    enum ConsoleButton
+    {
+        BUTTON_LEFT = 2,
+        BUTTON_RIGHT = 6,
+        BUTTON_START = 8,
+        BUTTON_SELECT = 9,
+        BUTTON_B = 13
+    };
+
     static bool init(std::string caption, int width, int height, int bpp, int fps, Uint32 flags);
     static void velmor_quit();
     static void velmor_quit_gp2x();
@@ -114,6 +124,9 @@ private:
     static DesktopWindow WINDOW;
     static SDL_Joystick* PAD_JOYSTICK;
     static PadMap PAD_MAP;
+    // The pad as read once in a pass, on its first button asked for.
+    static PadReading PAD_READING;
+    static bool PAD_READ;
     static ResCache* CACHE;
 
     static ResCache& cache();

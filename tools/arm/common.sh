@@ -2,22 +2,9 @@
 # configured cross build of one architecture.
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Installs the Debian packages listed in the files given, as tools/setup.sh does.
+# Installs the Debian packages listed in the files given.
 arm_host_packages() {
-  local missing=() p
-  for p in $(grep -hv '^#' "$@" | grep -v '^$'); do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "The ARM builds need these Debian packages; install them as root, then run this again:"
-    echo "  apt-get install -y ${missing[*]}"
-    exit 1
-  fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}" >/dev/null
+  "$top/tools/install_packages.sh" "$@"
 }
 
 arm_check_arch() {
