@@ -30,9 +30,10 @@ obj=$top/build-console
 dest=$top/out/console/skarvo
 mkdir -p "$obj"
 # The game's own sources are C++98, as the console's GCC 4.x knows it.
-flags=(-std=c++98 -pedantic -Wall -Wextra -O2 -DSKARVO_CONSOLE $("$SDL_CONFIG" --cflags))
+flags=(-std=c++98 -pedantic -Wall -Wextra -O2 -DSKARVO_CONSOLE
+       -I"$top/src/platform" -I"$top/src/game" $("$SDL_CONFIG" --cflags))
 objects=()
-for src in "$top"/src/*.cpp; do
+for src in "$top"/src/*.cpp "$top"/src/platform/*.cpp "$top"/src/game/*.cpp; do
   o=$obj/$(basename "${src%.cpp}").o
   "$cxx" "${flags[@]}" -c "$src" -o "$o"
   objects+=("$o")
