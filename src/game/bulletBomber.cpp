@@ -37,7 +37,7 @@ void BulletBomber::rotate_bomb(float angle)
 {
     SDL_FillRect(sprite, NULL, colour_key);
     int h = image->h;
-    Velmor::rotate(h + 2, h + 2, 0, 0, angle, image, sprite, image->format->colorkey);
+    Velmor::rotate(h + 2, h + 2, 0, 0, angle, image, sprite, Velmor::colour_key(image));
 }
 
 // A bomb that has been hit stays hit: a new launch only moves its point.

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "sdl_details.h"
+
 ResCache::ResCache()
     : pictures(), sounds()
 {
@@ -97,28 +99,29 @@ SDL_Surface* ResCache::copy_picture(SDL_Surface* kept)
         return NULL;
     if (f->palette != NULL && copy->format->palette != NULL)
         SDL_SetColors(copy, f->palette->colors, 0, f->palette->ncolors);
-    // Both are software surfaces of one size and depth: one pitch, one copy.
+    // Both are surfaces of one size and depth: one pitch, one copy.
+    const bool lockKept = SdlDetails::needs_lock(kept);
+    const bool lockCopy = SdlDetails::needs_lock(copy);
+    if (lockKept)
+        SDL_LockSurface(kept);
+    if (lockCopy)
+        SDL_LockSurface(copy);
     std::memcpy(copy->pixels, kept->pixels, static_cast<size_t>(kept->h) * kept->pitch);
+    if (lockCopy)
+        SDL_UnlockSurface(copy);
+    if (lockKept)
+        SDL_UnlockSurface(kept);
     const Uint32 rle = (kept->flags & SDL_RLEACCELOK) != 0 ? SDL_RLEACCEL : 0;
     if ((kept->flags & SDL_SRCCOLORKEY) != 0)
-        SDL_SetColorKey(copy, SDL_SRCCOLORKEY | rle, f->colorkey);
+        SDL_SetColorKey(copy, SDL_SRCCOLORKEY | rle, SdlDetails::colour_key(kept));
     if ((kept->flags & SDL_SRCALPHA) != 0)
-        SDL_SetAlpha(copy, SDL_SRCALPHA | rle, f->alpha);
+        SDL_SetAlpha(copy, SDL_SRCALPHA | rle, SdlDetails::alpha(kept));
     return copy;
 }
 
 Mix_Chunk* ResCache::copy_sound(Mix_Chunk* kept)
 {
-    // SDL_mixer frees a chunk with free(), and its samples only when the
-    // chunk says it allocated them.
-    Mix_Chunk* copy = static_cast<Mix_Chunk*>(std::malloc(sizeof(Mix_Chunk)));
-    if (copy == NULL)
-        return NULL;
-    copy->allocated = 0;
-    copy->abuf = kept->abuf;
-    copy->alen = kept->alen;
-    copy->volume = kept->volume;
-    return copy;
+    return SdlDetails::share_sound(kept);
 }
 
 void ResCache::keep_spare(const std::string& use, SDL_Surface* copy)

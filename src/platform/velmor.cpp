@@ -9,6 +9,7 @@
 
 #include "audio_device.h"
 #include "frame_rest.h"
+#include "sdl_details.h"
 #include "text_fallback.h"
 
 SDL_Surface* Velmor::SCREEN = NULL;
@@ -32,11 +33,9 @@ ResCache* Velmor::CACHE = NULL;
 
 namespace
 {
-// SDL 1.2's own rule: a surface must be locked for pixel access when it
-// lives in video memory, blits asynchronously or is run-length encoded.
 bool needs_lock(SDL_Surface* surface)
 {
-    return surface->offset != 0 || (surface->flags & (SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL)) != 0;
+    return SdlDetails::needs_lock(surface);
 }
 
 // The pixel's first byte; the caller has checked that (x, y) is inside.
@@ -611,6 +610,11 @@ void Velmor::rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source
 void Velmor::rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination)
 {
     rotate_pixels(x, y, cx, cy, angle, source, destination, false, 0);
+}
+
+Uint32 Velmor::colour_key(SDL_Surface* surface)
+{
+    return SdlDetails::colour_key(surface);
 }
 
 bool Velmor::step_strip(SDL_Rect& window, Uint32& last_step, Uint32 interval, int step, int end)

@@ -79,6 +79,8 @@ public:
     static void lock_surface(SDL_Surface* surface);
     static void unlock_surface(SDL_Surface* surface);
     static void set_alpha(SDL_Surface* surface, int alpha);
+    // The colour key of a keyed surface, as its pixels hold it.
+    static Uint32 colour_key(SDL_Surface* surface);
     // Alphas with the same step blit `source` onto `destination` with the
     // same pixels.
     static int blend_step(SDL_Surface* source, SDL_Surface* destination, int alpha);

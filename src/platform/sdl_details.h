@@ -1,0 +1,27 @@
+#ifndef SDL_DETAILS_H
+#define SDL_DETAILS_H
+
+#include "SDL.h"
+#include "SDL_mixer.h"
+
+// The few things about surfaces and sounds that the desktop's SDL keeps in
+// its own structures and a browser's emulation of SDL keeps elsewhere. The
+// browser build puts its own source for this class in place of this one.
+class SdlDetails
+{
+public:
+    // Whether the surface must be locked before its pixels are touched.
+    static bool needs_lock(SDL_Surface* surface);
+    // The surface's colour key (meaningful when it is keyed) and its
+    // per-surface alpha.
+    static Uint32 colour_key(SDL_Surface* surface);
+    static Uint8 alpha(SDL_Surface* surface);
+    // A new chunk of the caller's own that plays the kept one's samples;
+    // Mix_FreeChunk on it leaves the kept one as it is.
+    static Mix_Chunk* share_sound(Mix_Chunk* kept);
+
+private:
+    SdlDetails();
+};
+
+#endif

@@ -1,0 +1,290 @@
+// The browser build's side of the platform: what Emscripten's emulation of
+// SDL 1.2 leaves out or does otherwise than the desktop's SDL, and the page's
+// part in the frame loop. Functions named as SDL's take their place.
+
+var SkarvoPage = {
+  $SkarvoPage__deps: ['$SDL', '$Asyncify'],
+  $SkarvoPage: {
+    // performance.now() when the loop was last given the processor back,
+    // and the cost of every drawn frame since the page opened (ms).
+    woken: 0,
+    frameCosts: [],
+    framesShown: 0,
+    fadeTimer: null,
+    fadingMusic: null,
+
+    // Pixels of exactly the key colour (and opaque) made clear, as SDL's
+    // colour key leaves them out of every blit.
+    clearKeyed: function(data32, key) {
+      for (var i = 0; i < data32.length; i++) {
+        if (data32[i] === key) data32[i] = 0;
+      }
+    },
+
+    keyCanvas: function(d) {
+      if (d.colorKey === undefined || !d.width || !d.height) return;
+      var image = d.ctx.getImageData(0, 0, d.width, d.height);
+      SkarvoPage.clearKeyed(new Uint32Array(image.data.buffer), d.colorKey);
+      d.ctx.putImageData(image, 0, 0);
+    },
+
+    // The emulation's blit, without its copy of the whole destination into
+    // memory after every blit: here every pixel access locks its surface
+    // first, and the lock makes that copy.
+    blitSurface: function(src, srcrect, dst, dstrect, scale) {
+      var srcData = SDL.surfaces[src];
+      var dstData = SDL.surfaces[dst];
+      var sr = srcrect ? SDL.loadRect(srcrect) : { x: 0, y: 0, w: srcData.width, h: srcData.height };
+      var dr = dstrect ? SDL.loadRect(dstrect) : { x: 0, y: 0, w: srcData.width, h: srcData.height };
+      // SDL clips the source to itself, and the destination to its clip.
+      if (sr.x < 0) { dr.x -= sr.x; sr.w += sr.x; sr.x = 0; }
+      if (sr.y < 0) { dr.y -= sr.y; sr.h += sr.y; sr.y = 0; }
+      sr.w = Math.min(sr.w, srcData.width - sr.x);
+      sr.h = Math.min(sr.h, srcData.height - sr.y);
+      dr.w = sr.w;
+      dr.h = sr.h;
+      var clip = dstData.clipRect || { x: 0, y: 0, w: dstData.width, h: dstData.height };
+      var cut = SDL.intersectionOfRects(clip, dr);
+      sr.x += cut.x - dr.x;
+      sr.y += cut.y - dr.y;
+      sr.w = cut.w;
+      sr.h = cut.h;
+      if (dstrect) SDL.updateRect(dstrect, cut);
+      if (sr.w <= 0 || sr.h <= 0) return 0;
+      var oldAlpha = dstData.ctx.globalAlpha;
+      dstData.ctx.globalAlpha = srcData.alpha / 255;
+      dstData.ctx.drawImage(srcData.canvas, sr.x, sr.y, sr.w, sr.h, cut.x, cut.y, sr.w, sr.h);
+      dstData.ctx.globalAlpha = oldAlpha;
+      return 0;
+    }
+  },
+
+  skarvo_page_open__deps: ['$SkarvoPage'],
+  skarvo_page_open: function() {
+    SDL.blitSurface = SkarvoPage.blitSurface;
+    SkarvoPage.woken = performance.now();
+    if (Module['onGameOpen']) Module['onGameOpen']();
+  },
+
+  skarvo_page_closed: function() {
+    if (Module['onGameClosed']) Module['onGameClosed']();
+  },
+
+  skarvo_show_frame__deps: ['$SkarvoPage'],
+  skarvo_show_frame: function() {
+    SkarvoPage.frameCosts.push(performance.now() - SkarvoPage.woken);
+    return Asyncify.handleSleep(function(wakeUp) {
+      requestAnimationFrame(function() {
+        if (Module['showFrame']) Module['showFrame'](Module['canvas']);
+        SkarvoPage.framesShown++;
+        SkarvoPage.woken = performance.now();
+        wakeUp();
+      });
+    });
+  },
+
+  skarvo_wait_ms__deps: ['$SkarvoPage'],
+  skarvo_wait_ms: function(ms) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      setTimeout(function() {
+        SkarvoPage.woken = performance.now();
+        wakeUp();
+      }, ms);
+    });
+  },
+
+  // What the page reads for its figures and tests.
+  $SkarvoPage__postset: 'Module["frameCosts"] = function() { return SkarvoPage.frameCosts; };' +
+                        'Module["framesShown"] = function() { return SkarvoPage.framesShown; };',
+
+  skarvo_colour_key: function(surf) {
+    var d = SDL.surfaces[surf];
+    return d.colorKey === undefined ? 0 : d.colorKey;
+  },
+
+  skarvo_alpha: function(surf) {
+    return SDL.surfaces[surf].alpha;
+  },
+
+  // A chunk is a number in the emulation: the copy is a new number for the
+  // same decoded sound, so freeing one leaves the other playable.
+  skarvo_share_sound: function(id) {
+    var info = SDL.audios[id];
+    if (!info) return 0;
+    SDL.audios.push({ source: info.source, audio: info.audio, webAudio: info.webAudio });
+    return SDL.audios.length - 1;
+  },
+
+  // New surfaces start black, as SDL's do.
+  SDL_CreateRGBSurface: function(flags, width, height, depth, rmask, gmask, bmask, amask) {
+    var surf = SDL.makeSurface(width, height, flags, false, 'CreateRGBSurface', rmask, gmask, bmask, amask);
+    var d = SDL.surfaces[surf];
+    d.ctx.fillStyle = '#000';
+    d.ctx.fillRect(0, 0, width, height);
+    return surf;
+  },
+
+  SDL_SetColorKey__deps: ['$SkarvoPage'],
+  SDL_SetColorKey: function(surf, flag, key) {
+    var d = SDL.surfaces[surf];
+    if (flag & 0x00020000 /* SDL_SRCCOLORKEY */) {
+      d.colorKey = key >>> 0;
+      SkarvoPage.keyCanvas(d);
+    } else {
+      delete d.colorKey;
+    }
+    return 0;
+  },
+
+  // A fill with the key colour clears: what it covers shows through.
+  SDL_FillRect: function(surf, rect, color) {
+    var d = SDL.surfaces[surf];
+    var r = rect ? SDL.loadRect(rect) : { x: 0, y: 0, w: d.width, h: d.height };
+    if (d.clipRect) {
+      r = SDL.intersectionOfRects(d.clipRect, r);
+      if (rect) SDL.updateRect(rect, r);
+    }
+    if (d.colorKey !== undefined && (color >>> 0) === d.colorKey) {
+      d.ctx.clearRect(r.x, r.y, r.w, r.h);
+      return 0;
+    }
+    d.ctx.save();
+    d.ctx.fillStyle = SDL.translateColorToCSSRGBA(color);
+    d.ctx.fillRect(r.x, r.y, r.w, r.h);
+    d.ctx.restore();
+    return 0;
+  },
+
+  // The pixels back onto the canvas: the screen opaque, a keyed surface
+  // clear where it holds its key.
+  SDL_UnlockSurface__deps: ['$SkarvoPage'],
+  SDL_UnlockSurface: function(surf) {
+    var d = SDL.surfaces[surf];
+    if (!d.locked || --d.locked > 0) return;
+    var data32 = new Uint32Array(d.image.data.buffer);
+    var from = d.buffer >> 2;
+    data32.set(HEAPU32.subarray(from, from + data32.length));
+    if (surf == SDL.screen) {
+      for (var i = 0; i < data32.length; i++) data32[i] |= 0xff000000;
+    } else if (d.colorKey !== undefined) {
+      SkarvoPage.clearKeyed(data32, d.colorKey);
+    }
+    d.ctx.putImageData(d.image, 0, 0);
+  },
+
+  // The page registers each of the game's fonts under its file's name.
+  TTF_OpenFont: function(filename, size) {
+    var name = UTF8ToString(filename).replace(/^.*\//, '').replace(/\.[^.]*$/, '');
+    SDL.fonts.push({ name: 'skarvo-' + name, size: size });
+    return SDL.fonts.length - 1;
+  },
+
+  // Solid text as SDL_ttf draws it: whole pixels of the colour, no edges
+  // blended, on a surface as tall as the font, the baseline at its ascent.
+  TTF_RenderText_Solid: function(font, text, color) {
+    text = UTF8ToString(text) || ' ';
+    var fontData = SDL.fonts[font];
+    var ctx = SDL.ttfContext;
+    ctx.font = fontData.size + 'px "' + fontData.name + '"';
+    var m = ctx.measureText(text);
+    var ascent = Math.ceil(m.fontBoundingBoxAscent || fontData.size);
+    var descent = Math.ceil(m.fontBoundingBoxDescent || 0);
+    var w = Math.max(1, Math.ceil(m.width));
+    var h = ascent + descent;
+    var surf = SDL.makeSurface(w, h, 0, false, 'text:' + text);
+    var d = SDL.surfaces[surf];
+    d.ctx.font = ctx.font;
+    d.ctx.textBaseline = 'alphabetic';
+    d.ctx.fillStyle = SDL.loadColorToCSSRGB(color);
+    d.ctx.fillText(text, 0, ascent);
+    var image = d.ctx.getImageData(0, 0, w, h);
+    var px = image.data;
+    for (var i = 3; i < px.length; i += 4) px[i] = px[i] >= 128 ? 255 : 0;
+    // The colour itself, not the blend of its edges.
+    var rgba = {{{ makeGetValue('color', '0', 'i32') }}};
+    for (var j = 0; j < px.length; j += 4) {
+      if (px[j + 3]) { px[j] = rgba & 255; px[j + 1] = (rgba >> 8) & 255; px[j + 2] = (rgba >> 16) & 255; }
+    }
+    d.ctx.putImageData(image, 0, 0);
+    return surf;
+  },
+
+  // The browser cannot play tracker modules: the build renders each one to
+  // Ogg Vorbis beside it, and that is played in its place.
+  Mix_LoadMUS__deps: ['Mix_LoadWAV_RW', 'SDL_FreeRW'],
+  Mix_LoadMUS: function(filename) {
+    var name = UTF8ToString(filename).replace(/\.(xm|mod|s3m|it)$/i, '.ogg');
+    var rwops = SDL.rwops.length;
+    SDL.rwops.push({ filename: name, mimetype: 'audio/ogg' });
+    var result = _Mix_LoadWAV_RW(rwops, 0);
+    _SDL_FreeRW(rwops);
+    return result;
+  },
+
+  // Plays a sound once and then `loops` times more, or without end (-1):
+  // the emulation knows only once or forever.
+  Mix_PlayChannel: function(channel, id, loops) {
+    var info = SDL.audios[id];
+    if (!info || (!info.audio && !info.webAudio)) return -1;
+    if (channel == -1) {
+      for (var i = SDL.channelMinimumNumber; i < SDL.numChannels; i++) {
+        if (!SDL.channels[i].audio) { channel = i; break; }
+      }
+      if (channel == -1) return -1;
+    }
+    var channelInfo = SDL.channels[channel];
+    var audio;
+    if (info.webAudio) {
+      audio = { resource: info, paused: false, currentPosition: 0 };
+      audio.play = function() { SDL.playWebAudio(this); };
+      audio.pause = function() { SDL.pauseWebAudio(this); };
+    } else {
+      audio = info.audio.cloneNode(true);
+    }
+    var left = loops > 0 ? loops : 0;
+    audio['onended'] = function() {
+      if (channelInfo.audio !== this) return;
+      if (left > 0) {
+        left--;
+        this.webAudioNode = null;
+        this.currentPosition = 0;
+        this.play();
+        return;
+      }
+      channelInfo.audio.paused = true;
+      channelInfo.audio = null;
+    };
+    channelInfo.audio = audio;
+    audio.loop = loops < 0;
+    audio.volume = channelInfo.volume;
+    audio.play();
+    return channel;
+  },
+
+  Mix_FadingMusic__deps: ['$SkarvoPage'],
+  Mix_FadingMusic: function() {
+    return SkarvoPage.fadingMusic && SkarvoPage.fadingMusic === SDL.music.audio ? 2 /* MIX_FADING_OUT */ : 0;
+  },
+
+  // The tune's volume runs down to nothing over `ms`, then it stops.
+  Mix_FadeOutMusic__deps: ['$SkarvoPage', 'Mix_HaltMusic'],
+  Mix_FadeOutMusic: function(ms) {
+    var audio = SDL.music.audio;
+    if (!audio) return 0;
+    SkarvoPage.fadingMusic = audio;
+    var gain = audio.webAudioGainNode;
+    if (gain && SDL.audioContext) {
+      var now = SDL.audioContext.currentTime;
+      gain.gain.setValueAtTime(gain.gain.value, now);
+      gain.gain.linearRampToValueAtTime(0, now + ms / 1000);
+    }
+    clearTimeout(SkarvoPage.fadeTimer);
+    SkarvoPage.fadeTimer = setTimeout(function() {
+      if (SDL.music.audio === audio) _Mix_HaltMusic();
+      SkarvoPage.fadingMusic = null;
+    }, ms);
+    return 1;
+  }
+};
+
+mergeInto(LibraryManager.library, SkarvoPage);

@@ -1,0 +1,25 @@
+#include "sdl_details.h"
+
+#include "page.h"
+
+// Every surface of the emulation is a canvas: its pixels reach memory only
+// while it is locked, and go back to the canvas when it is unlocked.
+bool SdlDetails::needs_lock(SDL_Surface*)
+{
+    return true;
+}
+
+Uint32 SdlDetails::colour_key(SDL_Surface* surface)
+{
+    return skarvo_colour_key(surface);
+}
+
+Uint8 SdlDetails::alpha(SDL_Surface* surface)
+{
+    return static_cast<Uint8>(skarvo_alpha(surface));
+}
+
+Mix_Chunk* SdlDetails::share_sound(Mix_Chunk* kept)
+{
+    return skarvo_share_sound(kept);
+}

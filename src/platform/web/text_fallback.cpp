@@ -1,0 +1,7 @@
+#include "text_fallback.h"
+
+// A page always has its canvas.
+bool TextFallback::refused()
+{
+    return false;
+}

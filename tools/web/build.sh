@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the game as a web page with Debian's Emscripten, into build-web/:
+# index.html with the program (index.js, index.wasm), its data (index.data)
+# and its fonts. The same sources as the desktop's, with the browser's own
+# platform files from src/platform/web in place of the desktop's.
+#
+#   tools/web/build.sh          build build-web/
+#   tools/web/build.sh serve    build, then serve it on http://localhost:8000
+#                               (PORT=8080 for another port)
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+out="$top/build-web"
+work="$top/build-web-obj"
+
+# What the data generator and the browser build need from Debian.
+"$top/tools/install_packages.sh" "$top/tools/packages.txt" "$top/tools/web/packages.txt"
+
+# Debian's Emscripten works offline with its own node modules.
+export NODE_PATH=/usr/share/nodejs
+export EM_CACHE="$work/cache"
+mkdir -p "$work" "$out"
+if [ ! -d "$EM_CACHE" ]; then
+  # A private copy of the frozen cache: Emscripten writes to its cache
+  # while it links, and the system's copy belongs to root.
+  cp -r /usr/share/emscripten/cache "$EM_CACHE"
+fi
+
+# The game's data, made as the desktop build makes it.
+/usr/bin/python3 "$top/tools/resgen/make_res.py" --out "$top/res" >/dev/null
+
+# The page's data: the game's files, less what the browser is given
+# otherwise. The fonts go to the page as web fonts; tracker tunes, which
+# browsers cannot play, are rendered here to Ogg Vorbis beside their paths.
+data="$work/data"
+rm -rf "$data"
+mkdir -p "$data" "$out/fonts"
+cp -r "$top/res" "$data/res"
+rm -rf "$data/res/icons" "$data/res/font"
+cp "$top/res/font/"*.ttf "$out/fonts/"
+for tune in "$data"/res/sfx/*.xm; do
+  [ -e "$tune" ] || continue
+  xmp --quiet -f 44100 -o "${tune%.xm}.wav" "$tune"
+  oggenc --quiet -q 4 -o "${tune%.xm}.ogg" "${tune%.xm}.wav"
+  rm "$tune" "${tune%.xm}.wav"
+done
+
+# The desktop's window, rest, text-terminal check and SDL details give way
+# to the browser's own.
+sources=()
+for f in "$top"/src/platform/*.cpp; do
+  base=$(basename "$f")
+  [ -e "$top/src/platform/web/$base" ] || sources+=("$f")
+done
+sources+=("$top"/src/platform/web/*.cpp "$top"/src/game/*.cpp "$top/src/main.cpp")
+
+flags=(-std=c++98 -pedantic -Wall -Wextra -Werror -O2
+       -I"$top/src/platform" -I"$top/src/game" -I"$top/src/platform/web")
+objects=()
+for f in "${sources[@]}"; do
+  o="$work/obj/$(basename "$(dirname "$f")")_$(basename "${f%.cpp}").o"
+  mkdir -p "$work/obj"
+  if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find "$top/src" -name '*.h' -newer "$o" -print -quit)" ]; then
+    em++ "${flags[@]}" -c "$f" -o "$o"
+  fi
+  objects+=("$o")
+done
+
+# The loop hands the processor back to the browser after every frame: the
+# calls that wait for it are Asyncify's imports, and no wait is reached
+# through a virtual call.
+em++ -O2 "${objects[@]}" -o "$out/index.html" \
+  --shell-file "$top/src/platform/web/shell.html" -sMINIFY_HTML=0 \
+  --js-library "$top/src/platform/web/page_sdl.js" \
+  --preload-file "$data/res@res" --use-preload-plugins \
+  -sASYNCIFY -sASYNCIFY_IMPORTS='["skarvo_show_frame","skarvo_wait_ms"]' -sASYNCIFY_IGNORE_INDIRECT \
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
+
+echo "Built $out/index.html"
+if [ "${1:-}" = serve ]; then
+  port=${PORT:-8000}
+  echo "Skarvo in the browser: http://localhost:$port/  (Ctrl+C stops the server)"
+  exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
+fi
