@@ -17,13 +17,7 @@ work="$top/build-web-obj"
 
 # Debian's Emscripten works offline with its own node modules.
 export NODE_PATH=/usr/share/nodejs
-export EM_CACHE="$work/cache"
 mkdir -p "$work" "$out"
-if [ ! -d "$EM_CACHE" ]; then
-  # A private copy of the frozen cache: Emscripten writes to its cache
-  # while it links, and the system's copy belongs to root.
-  cp -r /usr/share/emscripten/cache "$EM_CACHE"
-fi
 
 # The game's data, made as the desktop build makes it.
 /usr/bin/python3 "$top/tools/resgen/make_res.py" --out "$top/res" >/dev/null
