@@ -99,7 +99,8 @@ def main():
         native_menu, native_level1 = native_frames(recorder, native_dir)
 
     server = Server(build_web)
-    browser = Browser()
+    # Room for the picture at twice its size.
+    browser = Browser(1024, 768)
     try:
         browser.navigate(server.url)
         check(browser.wait_for("typeof Module !== 'undefined' && Module.framesShown && Module.framesShown() > 10", 90),

@@ -99,18 +99,7 @@ SDL_Surface* ResCache::copy_picture(SDL_Surface* kept)
         return NULL;
     if (f->palette != NULL && copy->format->palette != NULL)
         SDL_SetColors(copy, f->palette->colors, 0, f->palette->ncolors);
-    // Both are surfaces of one size and depth: one pitch, one copy.
-    const bool lockKept = SdlDetails::needs_lock(kept);
-    const bool lockCopy = SdlDetails::needs_lock(copy);
-    if (lockKept)
-        SDL_LockSurface(kept);
-    if (lockCopy)
-        SDL_LockSurface(copy);
-    std::memcpy(copy->pixels, kept->pixels, static_cast<size_t>(kept->h) * kept->pitch);
-    if (lockCopy)
-        SDL_UnlockSurface(copy);
-    if (lockKept)
-        SDL_UnlockSurface(kept);
+    SdlDetails::copy_pixels(kept, copy);
     const Uint32 rle = (kept->flags & SDL_RLEACCELOK) != 0 ? SDL_RLEACCEL : 0;
     if ((kept->flags & SDL_SRCCOLORKEY) != 0)
         SDL_SetColorKey(copy, SDL_SRCCOLORKEY | rle, SdlDetails::colour_key(kept));

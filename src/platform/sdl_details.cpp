@@ -1,6 +1,7 @@
 #include "sdl_details.h"
 
 #include <cstdlib>
+#include <cstring>
 
 bool SdlDetails::needs_lock(SDL_Surface* surface)
 {
@@ -17,6 +18,22 @@ Uint32 SdlDetails::colour_key(SDL_Surface* surface)
 Uint8 SdlDetails::alpha(SDL_Surface* surface)
 {
     return surface->format->alpha;
+}
+
+void SdlDetails::copy_pixels(SDL_Surface* from, SDL_Surface* to)
+{
+    // One size and depth: one pitch, one copy.
+    const bool lockFrom = needs_lock(from);
+    const bool lockTo = needs_lock(to);
+    if (lockFrom)
+        SDL_LockSurface(from);
+    if (lockTo)
+        SDL_LockSurface(to);
+    std::memcpy(to->pixels, from->pixels, static_cast<size_t>(from->h) * from->pitch);
+    if (lockTo)
+        SDL_UnlockSurface(to);
+    if (lockFrom)
+        SDL_UnlockSurface(from);
 }
 
 Mix_Chunk* SdlDetails::share_sound(Mix_Chunk* kept)

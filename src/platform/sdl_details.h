@@ -16,6 +16,9 @@ public:
     // per-surface alpha.
     static Uint32 colour_key(SDL_Surface* surface);
     static Uint8 alpha(SDL_Surface* surface);
+    // Copies the pixels of `from` onto `to`, a surface of the same size and
+    // format.
+    static void copy_pixels(SDL_Surface* from, SDL_Surface* to);
     // A new chunk of the caller's own that plays the kept one's samples;
     // Mix_FreeChunk on it leaves the kept one as it is.
     static Mix_Chunk* share_sound(Mix_Chunk* kept);

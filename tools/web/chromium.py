@@ -47,6 +47,8 @@ class Browser:
 
     def __init__(self, width=800, height=600):
         self.profile = tempfile.mkdtemp(prefix="skarvo-chromium-")
+        # What the browser says on standard error, told when it fails.
+        self.log = open(os.path.join(self.profile, "stderr.log"), "w+")
         to_browser_r, self.to_browser = os.pipe()
         self.from_browser, from_browser_w = os.pipe()
 
@@ -59,7 +61,7 @@ class Browser:
              "--no-default-browser-check", "--disable-gpu", "--disable-dev-shm-usage", "--disable-extensions", "--mute-audio",
              "--user-data-dir=" + self.profile, "--window-size=%d,%d" % (width, height), "about:blank"],
             preexec_fn=give_pipes, close_fds=False, stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=self.log)
         os.close(to_browser_r)
         os.close(from_browser_w)
         self.next_id = 0
@@ -84,7 +86,12 @@ class Browser:
             self.proc.wait()
         os.close(self.to_browser)
         os.close(self.from_browser)
+        self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+    def stderr_tail(self):
+        self.log.seek(0)
+        return "".join(self.log.readlines()[-20:])
 
     def _read_message(self, deadline):
         while b"\0" not in self.buffer:
@@ -95,7 +102,7 @@ class Browser:
             if ready:
                 chunk = os.read(self.from_browser, 1 << 20)
                 if not chunk:
-                    raise RuntimeError("Chromium closed its pipe")
+                    raise RuntimeError("Chromium closed its pipe:\n" + self.stderr_tail())
                 self.buffer += chunk
         message, self.buffer = self.buffer.split(b"\0", 1)
         return json.loads(message)
@@ -106,8 +113,11 @@ class Browser:
         if session:
             message["sessionId"] = self.session
         data = json.dumps(message).encode() + b"\0"
-        while data:
-            data = data[os.write(self.to_browser, data):]
+        try:
+            while data:
+                data = data[os.write(self.to_browser, data):]
+        except BrokenPipeError:
+            raise RuntimeError("Chromium is gone:\n" + self.stderr_tail())
         deadline = time.monotonic() + timeout
         while True:
             answer = self._read_message(deadline)

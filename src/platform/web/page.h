@@ -20,6 +20,8 @@ void skarvo_wait_ms(int ms);
 Uint32 skarvo_colour_key(SDL_Surface* surface);
 int skarvo_alpha(SDL_Surface* surface);
 Mix_Chunk* skarvo_share_sound(Mix_Chunk* kept);
+// Copies one canvas onto another of its size, its key with it.
+void skarvo_copy_canvas(SDL_Surface* from, SDL_Surface* to);
 }
 
 #endif

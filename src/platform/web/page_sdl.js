@@ -10,6 +10,8 @@ var SkarvoPage = {
     woken: 0,
     frameCosts: [],
     framesShown: 0,
+    // performance.now() (from the page's start) when the first frame was shown.
+    firstFrameTime: 0,
     fadeTimer: null,
     fadingMusic: null,
 
@@ -72,11 +74,12 @@ var SkarvoPage = {
 
   skarvo_show_frame__deps: ['$SkarvoPage'],
   skarvo_show_frame: function() {
-    SkarvoPage.frameCosts.push(performance.now() - SkarvoPage.woken);
+    // Called again when the loop comes back: only the first call waits.
     return Asyncify.handleSleep(function(wakeUp) {
+      SkarvoPage.frameCosts.push(performance.now() - SkarvoPage.woken);
       requestAnimationFrame(function() {
         if (Module['showFrame']) Module['showFrame'](Module['canvas']);
-        SkarvoPage.framesShown++;
+        if (SkarvoPage.framesShown++ === 0) SkarvoPage.firstFrameTime = performance.now();
         SkarvoPage.woken = performance.now();
         wakeUp();
       });
@@ -95,11 +98,23 @@ var SkarvoPage = {
 
   // What the page reads for its figures and tests.
   $SkarvoPage__postset: 'Module["frameCosts"] = function() { return SkarvoPage.frameCosts; };' +
-                        'Module["framesShown"] = function() { return SkarvoPage.framesShown; };',
+                        'Module["framesShown"] = function() { return SkarvoPage.framesShown; };' +
+                        'Module["firstFrameTime"] = function() { return SkarvoPage.firstFrameTime; };',
 
   skarvo_colour_key: function(surf) {
     var d = SDL.surfaces[surf];
     return d.colorKey === undefined ? 0 : d.colorKey;
+  },
+
+  skarvo_copy_canvas: function(from, to) {
+    var f = SDL.surfaces[from];
+    var t = SDL.surfaces[to];
+    t.ctx.save();
+    t.ctx.globalCompositeOperation = 'copy';
+    t.ctx.drawImage(f.canvas, 0, 0);
+    t.ctx.restore();
+    // Already clear where it holds the key: keying it again changes nothing.
+    if (f.colorKey !== undefined) t.colorKey = f.colorKey;
   },
 
   skarvo_alpha: function(surf) {
@@ -127,7 +142,12 @@ var SkarvoPage = {
   SDL_SetColorKey__deps: ['$SkarvoPage'],
   SDL_SetColorKey: function(surf, flag, key) {
     var d = SDL.surfaces[surf];
+    // The surface's flags tell C code whether it is keyed.
+    var flags = {{{ makeGetValue('surf', C_STRUCTS.SDL_Surface.flags, 'i32') }}};
+    flags = (flag & 0x00020000) ? flags | 0x00020000 : flags & ~0x00020000;
+    {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.flags, 'flags', 'i32') }}};
     if (flag & 0x00020000 /* SDL_SRCCOLORKEY */) {
+      if (d.colorKey === key >>> 0) return 0;
       d.colorKey = key >>> 0;
       SkarvoPage.keyCanvas(d);
     } else {

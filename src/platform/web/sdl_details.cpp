@@ -19,6 +19,12 @@ Uint8 SdlDetails::alpha(SDL_Surface* surface)
     return static_cast<Uint8>(skarvo_alpha(surface));
 }
 
+// Canvas to canvas, without the pixels passing through memory.
+void SdlDetails::copy_pixels(SDL_Surface* from, SDL_Surface* to)
+{
+    skarvo_copy_canvas(from, to);
+}
+
 Mix_Chunk* SdlDetails::share_sound(Mix_Chunk* kept)
 {
     return skarvo_share_sound(kept);
