@@ -29,6 +29,18 @@ CREDITS_ROWS = (55, 90)
 CROSS_RED = (222, 58, 42)
 CROSS_ROWS = (85, 130)
 
+# navigator.getGamepads() as a browser gives it, with pads the test makes.
+FAKE_PADS = """
+window.fakePads = [];
+window.fakePad = function (id) {
+  var buttons = [];
+  for (var i = 0; i < 17; i++) buttons.push({ pressed: false, touched: false, value: 0 });
+  return { id: id, index: 0, connected: true, mapping: 'standard', timestamp: 0,
+           axes: [0, 0, 0, 0], buttons: buttons };
+};
+navigator.getGamepads = function () { return window.fakePads; };
+"""
+
 failures = []
 
 
@@ -63,6 +75,10 @@ def difference(a, b, skip_rows=None):
 def keyed_pixels(image):
     """Pixels of (nearly) the magenta key: they must never show."""
     return sum(1 for r, g, b in image.getdata() if r >= 240 and g <= 16 and b >= 240)
+
+
+def black_share(image):
+    return sum(1 for p in image.getdata() if p == (0, 0, 0)) / float(image.width * image.height)
 
 
 def cross_x(image):
@@ -102,6 +118,8 @@ def main():
     # Room for the picture at twice its size.
     browser = Browser(1024, 768)
     try:
+        # Gamepads the test plugs in: none at first.
+        browser.call("Page.addScriptToEvaluateOnNewDocument", {"source": FAKE_PADS})
         browser.navigate(server.url)
         check(browser.wait_for("typeof Module !== 'undefined' && Module.framesShown && Module.framesShown() > 10", 90),
               "the page shows the game's frames")
@@ -128,6 +146,15 @@ def main():
         check(mean < 6 and far < 0.02, "Enter starts level 1 as the desktop game does")
         check(keyed_pixels(level1) == 0, "no keyed colour shows in the game")
 
+        # The page shows only whole frames: never the black of a pass that
+        # drew nothing.
+        blank = 0
+        for _ in range(15):
+            wait_frames(browser, 1)
+            if black_share(canvas(browser)) > 0.5:
+                blank += 1
+        check(blank == 0, "no blank frame shows in the game (%d of 15 seen)" % blank)
+
         before = cross_x(level1)
         browser.key("ArrowRight", True)
         wait_frames(browser, 12)
@@ -139,6 +166,21 @@ def main():
         print("      cross x before %s, after %s" % (before, after))
         check(before is not None and after is not None and after >= before + 30,
               "holding Right moves the cross to the right")
+
+        # A pad that shows up after the game has started, mapped by the
+        # browser to its standard layout: its D-pad aims.
+        browser.evaluate("window.fakePads.push(fakePad('Xbox 360 Controller (XInput STANDARD GAMEPAD)'))")
+        before = cross_x(moved)
+        browser.evaluate("window.fakePads[0].buttons[14].pressed = true")
+        wait_frames(browser, 12)
+        browser.evaluate("window.fakePads[0].buttons[14].pressed = false")
+        wait_frames(browser, 2)
+        padded = canvas(browser)
+        padded.save(os.path.join(outdir, "pad-left.png"))
+        after = cross_x(padded)
+        print("      cross x before %s, after the pad's left %s" % (before, after))
+        check(before is not None and after is not None and after <= before - 30,
+              "a gamepad's D-pad moves the cross")
 
         time.sleep(0.5)
         errors = browser.console_errors()

@@ -33,8 +33,9 @@ rm -rf "$data/res/icons" "$data/res/font"
 cp "$top/res/font/"*.ttf "$out/fonts/"
 for tune in "$data"/res/sfx/*.xm; do
   [ -e "$tune" ] || continue
-  xmp --quiet -f 44100 -o "${tune%.xm}.wav" "$tune"
-  oggenc --quiet -q 4 -o "${tune%.xm}.ogg" "${tune%.xm}.wav"
+  # At the rate the game mixes at on the desktop (22050 Hz).
+  xmp --quiet -f 22050 -o "${tune%.xm}.wav" "$tune"
+  oggenc --quiet -q 2 -o "${tune%.xm}.ogg" "${tune%.xm}.wav"
   rm "$tune" "${tune%.xm}.wav"
 done
 

@@ -7,6 +7,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 start=$(date +%s)
 "$top/tools/web/build.sh"
 built=$(date +%s)
+"$top/tools/install_packages.sh" "$top/tools/web/test-packages.txt"
 "$top/tools/setup.sh" skarvo_record >/dev/null
 /usr/bin/python3 "$top/tests/e2e_browser.py" "$top/build-web" "$top/build/skarvo_record" "$top/build-web-test"
 end=$(date +%s)

@@ -130,6 +130,37 @@ var SkarvoPage = {
     return SDL.audios.length - 1;
   },
 
+  // Joystick 0 is the browser's first gamepad, whenever it shows up: a
+  // browser shows a pad to a page only once one of its buttons is pressed
+  // there, long after the game has opened its joystick.
+  SDL_JoystickOpen: function(deviceIndex) {
+    return deviceIndex + 1;
+  },
+
+  // A pad the browser maps to its standard layout has that layout's buttons
+  // (face buttons 0 to 3, shoulders 4 to 7, Select 8, Start 9), whatever
+  // its maker calls it; its D-pad (buttons 12 to 15) is the pad's hat.
+  SDL_JoystickName: function(deviceIndex) {
+    var gamepad = SDL.getGamepad(deviceIndex);
+    if (!gamepad) return 0;
+    var name = gamepad.mapping === 'standard' ? 'standard gamepad' : gamepad.id;
+    if (!SDL.joystickNamePool.hasOwnProperty(name)) SDL.joystickNamePool[name] = allocateUTF8(name);
+    return SDL.joystickNamePool[name];
+  },
+
+  SDL_JoystickNumHats: function(joystick) {
+    var gamepad = SDL.getGamepad(joystick - 1);
+    return gamepad && gamepad.mapping === 'standard' ? 1 : 0;
+  },
+
+  SDL_JoystickGetHat: function(joystick, hat) {
+    var gamepad = SDL.getGamepad(joystick - 1);
+    if (!gamepad || gamepad.mapping !== 'standard' || hat !== 0 || gamepad.buttons.length < 16) return 0;
+    var b = gamepad.buttons;
+    return (SDL.getJoystickButtonState(b[12]) ? 1 : 0) | (SDL.getJoystickButtonState(b[15]) ? 2 : 0) |
+           (SDL.getJoystickButtonState(b[13]) ? 4 : 0) | (SDL.getJoystickButtonState(b[14]) ? 8 : 0);
+  },
+
   // New surfaces start black, as SDL's do.
   SDL_CreateRGBSurface: function(flags, width, height, depth, rmask, gmask, bmask, amask) {
     var surf = SDL.makeSurface(width, height, flags, false, 'CreateRGBSurface', rmask, gmask, bmask, amask);
