@@ -182,6 +182,16 @@ def main():
         check(before is not None and after is not None and after <= before - 30,
               "a gamepad's D-pad moves the cross")
 
+        # Escape leaves the game for the menu, and a second one ends it; the
+        # page says so.
+        for _ in range(2):
+            browser.key("Escape", True)
+            wait_frames(browser, 2, timeout=5)
+            browser.key("Escape", False)
+            wait_frames(browser, 2, timeout=5)
+        check(browser.wait_for("document.getElementById('notice').textContent.indexOf('ended') >= 0", 10),
+              "Escape on the menu ends the game, and the page says so")
+
         time.sleep(0.5)
         errors = browser.console_errors()
         for e in errors:

@@ -6,7 +6,8 @@
 //
 // 60 menu frames, Enter, 60 frames, then 3600 frames with fire held and the
 // aim sweeping left and right, 90 frames each way. A frame's cost is the
-// pass of the frame loop that draws it, flip included.
+// pass of the frame loop that draws it, flip included; the start-up is the
+// time from the program's start to its first frame drawn.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,8 @@
 
 int main()
 {
+    const auto launched = std::chrono::steady_clock::now();
+    double firstFrame = -1;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
@@ -51,7 +54,10 @@ int main()
             const auto before = std::chrono::steady_clock::now();
             if (!engine.frame_pass())
                 continue;
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
+            const auto drawnAt = std::chrono::steady_clock::now();
+            const std::chrono::duration<double, std::milli> took = drawnAt - before;
+            if (firstFrame < 0)
+                firstFrame = std::chrono::duration<double, std::milli>(drawnAt - launched).count();
             if (drawn >= start)
                 costs.push_back(took.count());
             ++drawn;
@@ -59,6 +65,7 @@ int main()
     }
     Velmor::velmor_quit();
     std::sort(costs.begin(), costs.end());
+    printf("Start to the first menu frame: %.0f ms\n", firstFrame);
     printf("Drawn frames: %zu\nFrame cost (ms): median %.2f, 99th percentile %.2f, worst %.2f\n", costs.size(),
            costs[costs.size() / 2], costs[(costs.size() - 1) * 99 / 100], costs.back());
     return 0;

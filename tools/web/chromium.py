@@ -21,7 +21,6 @@ CHROMIUM = "/usr/lib/chromium/chromium"
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map, **{".wasm": "application/wasm"})
 
     def log_message(self, *args):
         pass
