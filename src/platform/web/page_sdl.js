@@ -161,6 +161,14 @@ var SkarvoPage = {
            (SDL.getJoystickButtonState(b[13]) ? 4 : 0) | (SDL.getJoystickButtonState(b[14]) ? 8 : 0);
   },
 
+  // Milliseconds since SDL started, on the browser's steady clock rather
+  // than the wall clock, which may be set back or forward while the game runs.
+  SDL_GetTicks__deps: ['$SkarvoPage'],
+  SDL_GetTicks: function() {
+    if (SkarvoPage.started === undefined) SkarvoPage.started = performance.now() - (Date.now() - SDL.startTime);
+    return (performance.now() - SkarvoPage.started) >>> 0;
+  },
+
   // New surfaces start black, as SDL's do.
   SDL_CreateRGBSurface: function(flags, width, height, depth, rmask, gmask, bmask, amask) {
     var surf = SDL.makeSurface(width, height, flags, false, 'CreateRGBSurface', rmask, gmask, bmask, amask);
