@@ -182,6 +182,25 @@ def main():
         check(before is not None and after is not None and after <= before - 30,
               "a gamepad's D-pad moves the cross")
 
+        # The Fullscreen button: the page alone on the screen, the picture at
+        # the largest whole factor that fits it.
+        box = browser.evaluate("(function () { var r = document.getElementById('full').getBoundingClientRect();"
+                               " return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        for kind in ("mousePressed", "mouseReleased"):
+            browser.call("Input.dispatchMouseEvent", {"type": kind, "x": box[0], "y": box[1], "button": "left",
+                                                      "clickCount": 1})
+        browser.wait_for("document.fullscreenElement !== null", 10)
+        time.sleep(0.3)
+        shown = browser.evaluate("[document.fullscreenElement ? document.fullscreenElement.id : '',"
+                                 " parseFloat(document.getElementById('screen').style.width),"
+                                 " innerWidth, innerHeight, devicePixelRatio]")
+        print("      fullscreen: %s" % shown)
+        factor = shown[1] * shown[4] / 320.0
+        check(shown[0] == "stage" and factor == int(factor) and factor >= 1
+              and 320 * (factor + 1) > min(shown[2] * shown[4], shown[3] * shown[4] * 4 / 3.0),
+              "the Fullscreen button shows the game alone at the largest whole factor")
+        browser.evaluate("document.exitFullscreen()")
+
         # Escape leaves the game for the menu, and a second one ends it; the
         # page says so.
         for _ in range(2):
