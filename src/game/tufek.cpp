@@ -191,7 +191,7 @@ void Tufek::cool_down()
     static int stime = 500;
     static int temp = 0;
 
-    int now = (int)SDL_GetTicks();
+    int now = (int)Velmor::ticks();
     temp = now - stime;
     if (temp > 500)
     {

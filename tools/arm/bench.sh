@@ -65,7 +65,7 @@ echo "|---|---:|---:|---:|---:|---:|---:|"
 
 # This machine's build, linked without PIE so that its addresses are fixed.
 x86=$top/build-x86-nopie
-cmake -S "$top" -B "$x86" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_TESTS=OFF \
+cmake -S "$top" -B "$x86" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DSKARVO_TOOLS=ON \
       -DCMAKE_EXE_LINKER_FLAGS=-no-pie >/dev/null
 cmake --build "$x86" -j"$(nproc)" --target skarvo_bench >"$x86/bench-build.log" 2>&1 \
   || { tail -40 "$x86/bench-build.log"; exit 1; }
@@ -74,7 +74,7 @@ count "x86-64 (qemu-x86_64)" "" "$x86/skarvo_bench" qemu-x86_64
 for arch in "${arches[@]}"; do
   build=$top/build-$arch-static
   if [ "$arch" = armhf ]; then triple=arm-linux-gnueabihf; else triple=arm-linux-gnueabi; fi
-  arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DSKARVO_TESTS=OFF
+  arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DBUILD_TESTING=OFF -DSKARVO_TOOLS=ON
   cmake --build "$build" -j"$(nproc)" --target skarvo_bench >"$build/bench-build.log" 2>&1 \
     || { tail -40 "$build/bench-build.log"; exit 1; }
   count "$arch (qemu-arm -cpu $(arm_qemu_cpu "$arch"))" "$triple-" "$build/skarvo_bench" qemu-arm -cpu "$(arm_qemu_cpu "$arch")"

@@ -15,7 +15,7 @@ for arch in "${arches[@]}"; do
   start=$SECONDS
   build=$top/build-$arch-static
   echo "== $arch: static build"
-  arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DSKARVO_TESTS=OFF
+  arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DBUILD_TESTING=OFF -DSKARVO_TOOLS=ON
   cmake --build "$build" -j"$(nproc)" --target skarvo skarvo_bench >"$build/build.log" 2>&1 \
     || { tail -40 "$build/build.log"; exit 1; }
   if [ "$arch" = armhf ]; then triple=arm-linux-gnueabihf; else triple=arm-linux-gnueabi; fi
