@@ -12,7 +12,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 which=${1:-all}
 [ "$which" = all ] && arches=(armhf armel) || { arm_check_arch "$which"; arches=("$which"); }
-arm_host_packages "$top/tools/packages.txt" "$top/tools/arm/packages.txt"
+arm_host_packages "$top/tools/packages-play.txt" "$top/tools/packages-dev.txt" "$top/tools/arm/packages.txt"
 plugin=$(arm_plugin)
 pass_fn=_ZN6Engine10frame_passEv
 flip_fn=_ZN6Velmor11flip_screenEv

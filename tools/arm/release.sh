@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 which=${1:-armhf}
 [ "$which" = all ] && arches=(armhf armel) || { arm_check_arch "$which"; arches=("$which"); }
-arm_host_packages "$top/tools/packages.txt" "$top/tools/arm/packages.txt"
+arm_host_packages "$top/tools/packages-play.txt" "$top/tools/packages-dev.txt" "$top/tools/arm/packages.txt"
 out=$top/out/release
 mkdir -p "$out"
 for arch in "${arches[@]}"; do
