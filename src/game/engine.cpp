@@ -296,11 +296,7 @@ void Engine::aim_step()
 {
     if (aimStep == 0)
         return;
-    aimX += 5 * aimStep;
-    if (aimX < Tufek::AIM_MIN)
-        aimX = Tufek::AIM_MIN;
-    if (aimX > Tufek::AIM_MAX)
-        aimX = Tufek::AIM_MAX;
+    aimX = Tufek::aim_within(aimX + 5 * aimStep);
     tufek.tufekMove(aimX, aimY);
     aimStep = 0;
 }

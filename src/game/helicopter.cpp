@@ -1,5 +1,7 @@
 #include "helicopter.h"
 
+#include "explosion_strip.h"
+
 Helicopter::Helicopter(int px, int py, int sp, int count)
     : AirEnemy(), explosion(NULL), frame_time(0), rotor_step(0), rotor_time(0),
       speed(0), parachuters(NULL), parachuter_count(0), wheretojump(NULL),
@@ -19,10 +21,7 @@ Helicopter::Helicopter(int px, int py, int sp, int count)
 
     setHelicopter(px, py, sp, count);
 
-    explosion_frame.x = 0;
-    explosion_frame.y = 0;
-    explosion_frame.w = 51;
-    explosion_frame.h = 46;
+    explosion_frame = ExplosionStrip::first_frame();
     frame_time = 0;
 }
 
@@ -123,7 +122,7 @@ void Helicopter::draw(SDL_Surface* screen)
     else if (set && exploding)
     {
         Velmor::draw_surface(x - 8, y - 16, explosion, screen, &explosion_frame);
-        if (Velmor::step_strip(explosion_frame, frame_time, 75, 51, 408))
+        if (ExplosionStrip::step(explosion_frame, frame_time))
             set = false;
     }
 

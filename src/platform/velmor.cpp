@@ -17,6 +17,7 @@
 #include "report.h"
 #include "res_cache.h"
 #include "text_fallback.h"
+#include "turns.h"
 
 SDL_Surface* Velmor::SCREEN = NULL;
 int Velmor::FRAMES_PER_SECOND = 0;
@@ -45,11 +46,10 @@ void shut_down(DesktopWindow& window)
     SDL_Quit();
 }
 
-// Degrees to radians the way the game has always turned its pictures: with
-// 3.1415, so quarter and half turns can land a pixel off the exact ones.
+// Degrees to radians by the game's own half turn.
 float degrees_to_turn(int angle)
 {
-    return static_cast<float>(static_cast<double>(angle) * 3.1415 / 180.0);
+    return static_cast<float>(static_cast<double>(angle) * HALF_TURN / 180.0);
 }
 
 void rotate_pixels(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination,
