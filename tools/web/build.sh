@@ -13,7 +13,7 @@ out="$top/build-web"
 work="$top/build-web-obj"
 
 # What the data generator and the browser build need from Debian.
-"$top/tools/install_packages.sh" "$top/tools/packages.txt" "$top/tools/web/packages.txt"
+"$top/tools/install_packages.sh" "$top/tools/packages-play.txt" "$top/tools/web/packages.txt"
 
 # Debian's Emscripten works offline with its own node modules.
 export NODE_PATH=/usr/share/nodejs

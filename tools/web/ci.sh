@@ -8,7 +8,8 @@ start=$(date +%s)
 "$top/tools/web/build.sh"
 built=$(date +%s)
 "$top/tools/install_packages.sh" "$top/tools/web/test-packages.txt"
-"$top/tools/setup.sh" skarvo_record >/dev/null
+# The desktop build with its tools, as test.sh leaves it.
+[ -x "$top/build/skarvo_record" ] || "$top/tools/setup.sh" >/dev/null
 /usr/bin/python3 "$top/tests/e2e_browser.py" "$top/build-web" "$top/build/skarvo_record" "$top/build-web-test"
 end=$(date +%s)
 echo "Browser stage: $((end - start)) s (the web build $((built - start)) s, the browser test $((end - built)) s)"
