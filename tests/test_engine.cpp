@@ -8,6 +8,7 @@
 
 #include "engine_fixture.h"
 #include "key_event.h"
+#include "pixels.h"
 #include "bulletFlak.h"
 
 namespace
@@ -90,9 +91,7 @@ TEST_F(EngineTest, FirstGameFrameShowsTheBattlefieldAsLoaded)
     engine->gameState = 1;
     game_frames(1);
     // The sky above the title and left of the life icons is the picture itself.
-    for (int y = 0; y < 90; ++y)
-        for (int x = 0; x < 200; ++x)
-            ASSERT_EQ(pixel(screen, x, y), Velmor::getpixel(fresh, x, y)) << x << "," << y;
+    EXPECT_EQ(differing(screen, fresh, make_rect(0, 0, 200, 90)), 0);
     SDL_FreeSurface(fresh);
 }
 
