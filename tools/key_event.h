@@ -16,4 +16,29 @@ inline bool push_key(SDLKey sym, bool down)
     return SDL_PushEvent(&e) == 0;
 }
 
+// A key a player made of code holds or lets go; events only when that
+// changes.
+class HeldKey
+{
+public:
+    explicit HeldKey(SDLKey sym) : sym_(sym), down_(false) {}
+    void hold(bool down)
+    {
+        if (down != down_)
+            push_key(sym_, down);
+        down_ = down;
+    }
+    // Down and up at once, let go first if it was held.
+    void tap()
+    {
+        hold(false);
+        push_key(sym_, true);
+        push_key(sym_, false);
+    }
+
+private:
+    SDLKey sym_;
+    bool down_;
+};
+
 #endif
