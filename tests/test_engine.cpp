@@ -190,10 +190,7 @@ TEST_F(EngineTest, SelectStartsTheGameOnlyFromTheMenuAndStartWins)
 TEST_F(EngineTest, ClosingTheWindowQuits)
 {
     engine->gameState = 1;
-    SDL_Event e;
-    SDL_memset(&e, 0, sizeof e);
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
+    ASSERT_TRUE(push_quit());
     engine->handle_events();
     EXPECT_TRUE(engine->quit);
 }
@@ -434,13 +431,7 @@ struct QuitWay
 
 
 const QuitWay QUIT_WAYS[] = {
-    { "WindowClosed",
-      [](Engine&) {
-          SDL_Event e;
-          SDL_memset(&e, 0, sizeof e);
-          e.type = SDL_QUIT;
-          SDL_PushEvent(&e);
-      } },
+    { "WindowClosed", [](Engine&) { ASSERT_TRUE(push_quit()); } },
     { "Sigterm", [](Engine&) { raise(SIGTERM); } },
     { "StartToTheMenuThenStartAgain",
       [](Engine& e) {

@@ -1,5 +1,6 @@
-// A key going down or up, put on SDL's event queue as the keyboard would:
-// how the tools and tests press the game's buttons.
+// Keys going down and up, and the window's close button, put on SDL's event
+// queue as the keyboard and the window system would: how the tools and tests
+// press the game's buttons.
 #ifndef KEY_EVENT_H
 #define KEY_EVENT_H
 
@@ -13,6 +14,15 @@ inline bool push_key(SDLKey sym, bool down)
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = sym;
+    return SDL_PushEvent(&e) == 0;
+}
+
+// The window's close button, as the window system reports it.
+inline bool push_quit()
+{
+    SDL_Event e;
+    SDL_memset(&e, 0, sizeof e);
+    e.type = SDL_QUIT;
     return SDL_PushEvent(&e) == 0;
 }
 
