@@ -101,43 +101,26 @@ struct Bursting
     virtual int y() = 0;
 };
 
-// A bomb falling straight down from (100, 50), hit after its first step.
-struct BombBurst : Bursting
+// A bomb or a shell launched so that its first step leaves it at (100, 50),
+// hit there: its burst's corner on that point.
+template <class Shot>
+struct ShotBurst : Bursting
 {
-    BombBurst()
+    template <class Launch>
+    explicit ShotBurst(Launch launch)
     {
-        b.setbBullet(100, 50, 3.1415f);
-        b.move();
-        b.hit();
+        launch(shot);
+        shot.move();
+        shot.hit();
     }
-    void draw(SDL_Surface* screen) override { b.draw(screen); }
-    SDL_Surface* strip() override { return b.explosion; }
-    const SDL_Rect& window() override { return b.explosion_frame; }
-    bool showing() override { return b.is_set(); }
-    SDL_Rect box() override { return b.getRect(); }
+    void draw(SDL_Surface* screen) override { shot.draw(screen); }
+    SDL_Surface* strip() override { return shot.explosion; }
+    const SDL_Rect& window() override { return shot.explosion_frame; }
+    bool showing() override { return shot.is_set(); }
+    SDL_Rect box() override { return shot.getRect(); }
     int x() override { return 100; }
     int y() override { return 50; }
-    Bomb b;
-};
-
-// A shell flying straight up, hit at (100, 50): the burst's corner on it.
-struct ShellBurst : Bursting
-{
-    ShellBurst()
-    {
-        s.setfBullet(100, 54, 0.0f);
-        s.move();
-        s.move();
-        s.hit();
-    }
-    void draw(SDL_Surface* screen) override { s.draw(screen); }
-    SDL_Surface* strip() override { return s.explosion; }
-    const SDL_Rect& window() override { return s.explosion_frame; }
-    bool showing() override { return s.is_set(); }
-    SDL_Rect box() override { return s.getRect(); }
-    int x() override { return 100; }
-    int y() override { return 50; }
-    Shell s;
+    Shot shot;
 };
 
 // The gun after a shot and its third hit: five bursts over it, all on the
@@ -179,9 +162,19 @@ void PrintTo(const BurstCase& c, std::ostream* os)
 }
 
 const BurstCase BURSTS[] = {
-    { "Bomb", [] { return static_cast<Bursting*>(new BombBurst); }, 127, 51, 46, 75, true },
+    // falling straight down
+    { "Bomb", [] { return static_cast<Bursting*>(new ShotBurst<Bomb>([](Bomb& b) { b.setbBullet(100, 50, 3.1415f); })); },
+      127, 51, 46, 75, true },
     { "Gun", [] { return static_cast<Bursting*>(new GunBurst); }, 51, 51, 46, 75, false },
-    { "FlakShell", [] { return static_cast<Bursting*>(new ShellBurst); }, 8, 8, 8, 50, true },
+    // flying straight up, its first step on its launch point
+    { "FlakShell",
+      [] {
+          return static_cast<Bursting*>(new ShotBurst<Shell>([](Shell& s) {
+              s.setfBullet(100, 54, 0.0f);
+              s.move();
+          }));
+      },
+      8, 8, 8, 50, true },
 };
 
 class BurstTest : public SdlTest, public ::testing::WithParamInterface<BurstCase>
