@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pixels.h"
+#include "pixel_compare.h"
 #include "velmor.h"
 #include "air_enemy.h"
 #include "helicopter.h"

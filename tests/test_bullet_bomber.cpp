@@ -1,6 +1,6 @@
 // The bomber's bomb: its flight, its box, and a launch after a hit (its burst
 // is played in the table of bursts, test_bursts.cpp).
-#include "pixels.h"
+#include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "bulletBomber.h"
 

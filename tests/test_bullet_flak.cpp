@@ -2,7 +2,7 @@
 // (its burst is played in the table of bursts, test_bursts.cpp).
 #include <string>
 
-#include "pixels.h"
+#include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "bulletFlak.h"
 

@@ -7,7 +7,7 @@
 
 #include "bulletBomber.h"
 #include "bulletFlak.h"
-#include "pixels.h"
+#include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "tufek.h"
 

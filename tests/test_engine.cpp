@@ -8,7 +8,7 @@
 
 #include "engine_fixture.h"
 #include "key_event.h"
-#include "pixels.h"
+#include "pixel_compare.h"
 #include "bulletFlak.h"
 
 namespace

@@ -5,7 +5,7 @@
 
 #include "crossfade.h"
 #include "engine_fixture.h"
-#include "pixels.h"
+#include "pixel_compare.h"
 
 namespace
 {

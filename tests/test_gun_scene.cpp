@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "pixels.h"
+#include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "tufek.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
-#include "pixels.h"
+#include "pixel_compare.h"
 #include "bomber.h"
 #include "helicopter.h"
 

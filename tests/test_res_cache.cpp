@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pixels.h"
+#include "pixel_compare.h"
 #include "res_cache.h"
 #include "sdl_fixture.h"
 

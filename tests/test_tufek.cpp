@@ -2,7 +2,7 @@
 // life icons, what is left once destroyed and shifting while the view pans.
 #include <string>
 
-#include "pixels.h"
+#include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "tufek.h"
 

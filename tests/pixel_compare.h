@@ -1,8 +1,8 @@
 // Shared by the tests: pictures and screens compared pixel by pixel, in the
 // raw values of their surfaces. One loop walks them all (overlay_pixels);
 // the rest say what is counted.
-#ifndef PIXELS_H
-#define PIXELS_H
+#ifndef PIXEL_COMPARE_H
+#define PIXEL_COMPARE_H
 
 #include "velmor.h"
 
