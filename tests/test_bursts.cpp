@@ -42,7 +42,7 @@ TEST(StepStrip, StepsOnlyOnceMoreThanItsIntervalHasPassedAndSaysWhenTheStripEnds
     Uint32 last = 1000;
     const StripStep steps[] = {
         { 1049, 0, false, 1000 },  { 1050, 0, false, 1000 }, // the interval itself is not enough
-        { 1051, 10, false, 1051 }, { 1101, 10, false, 1051 }, // timed from the step, not the first
+        { 1051, 10, false, 1051 }, { 1101, 10, false, 1051 }, // timed from the last step
         { 1500, 20, false, 1500 },                            // one step however long it was
         { 1551, 30, true, 1551 },                             // reaching the end
         { 1602, 40, true, 1602 },                             // and past it
