@@ -118,10 +118,10 @@ inline void clear(SDL_Surface* s)
     SDL_FillRect(s, NULL, black(s));
 }
 
-// Waits out an animation step: more than 75 ms.
+// Turns the clock past an animation step: more than 75 ms.
 inline void wait_animation_step()
 {
-    SDL_Delay(80);
+    Velmor::turn_clock(80);
 }
 
 // Moves and draws a shot-down aircraft until its explosion has ended.

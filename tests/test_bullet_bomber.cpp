@@ -4,9 +4,8 @@
 #include "sdl_fixture.h"
 #include "bulletBomber.h"
 
-// The burst is timed by SDL's tick counter; the tests set the clock.
-static Uint32 fake_now = 0;
-extern "C" Uint32 SDL_GetTicks(void) { return fake_now; }
+// The clock reads 0 ms from the start and moves only when a test turns it.
+static const bool handClock = (Velmor::set_clock(0), true);
 
 namespace {
 
@@ -136,7 +135,7 @@ TEST_F(BombTest, LaunchOnAHitBombMovesItsBurstButKeepsItHit)
     b.setbBullet(100, 50, 3.1415f);
     b.move();
     b.hit();
-    fake_now = 3000;
+    Velmor::set_clock(3000);
     b.draw(screen);
     ASSERT_EQ(127, b.explosion_frame.x);
 

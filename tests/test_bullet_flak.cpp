@@ -6,9 +6,8 @@
 #include "sdl_fixture.h"
 #include "bulletFlak.h"
 
-// The shell's burst is timed by SDL's tick counter; the tests set the clock.
-static Uint32 fake_now = 0;
-extern "C" Uint32 SDL_GetTicks(void) { return fake_now; }
+// The clock reads 0 ms from the start and moves only when a test turns it.
+static const bool handClock = (Velmor::set_clock(0), true);
 
 namespace {
 
@@ -240,11 +239,11 @@ TEST_F(FlakTest, RelaunchRestartsFlightColourSpriteAndBurst)
     for (int i = 0; i < 10; i++)
         s.draw(screen);
     s.hit();
-    fake_now = 5000;
+    Velmor::set_clock(5000);
     for (int i = 0; i < 3; i++)
     {
         s.draw(screen);
-        fake_now += 60;
+        Velmor::turn_clock(60);
     }
     ASSERT_EQ(24, s.explosion_frame.x);
 

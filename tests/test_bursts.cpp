@@ -11,21 +11,10 @@
 #include "sdl_fixture.h"
 #include "tufek.h"
 
-// The strips are timed by SDL's tick counter; the tests set the clock.
-static Uint32 fake_now = 0;
-extern "C" Uint32 SDL_GetTicks(void) { return fake_now; }
+// The clock reads 0 ms from the start and moves only when a test turns it.
+static const bool handClock = (Velmor::set_clock(0), true);
 
 namespace {
-
-void clock_at(Uint32 ms)
-{
-    fake_now = ms;
-}
-
-void turn_clock(Uint32 ms)
-{
-    fake_now += ms;
-}
 
 struct StripStep
 {
@@ -49,7 +38,7 @@ TEST(StepStrip, StepsOnlyOnceMoreThanItsIntervalHasPassedAndSaysWhenTheStripEnds
     };
     for (const StripStep& s : steps)
     {
-        clock_at(s.now);
+        Velmor::set_clock(s.now);
         EXPECT_EQ(Velmor::step_strip(window, last, 50, 10, 30), s.ended) << "at " << s.now;
         EXPECT_EQ(window.x, s.x) << "at " << s.now;
         EXPECT_EQ(last, s.last) << "at " << s.now;
@@ -60,7 +49,7 @@ TEST(StepStrip, StepsOnlyOnceMoreThanItsIntervalHasPassedAndSaysWhenTheStripEnds
 
     // The tick counter wrapping round is still a time passed.
     last = 0xFFFFFFF0u;
-    clock_at(0x30);
+    Velmor::set_clock(0x30);
     EXPECT_TRUE(Velmor::step_strip(window, last, 50, 10, 30));
     EXPECT_EQ(window.x, 50);
     EXPECT_EQ(last, 0x30u);
@@ -129,7 +118,7 @@ struct GunBurst : Bursting
 {
     GunBurst()
     {
-        clock_at(10);
+        Velmor::set_clock(10);
         g.fire();
         g.draw(Velmor::getScreen());
         g.hit();
@@ -191,7 +180,7 @@ TEST_P(BurstTest, PlaysEightFramesOneAStepWhereItWasHitThenEnds)
     EXPECT_EQ(b->window().w, c.width);
     EXPECT_EQ(b->window().h, c.height);
 
-    clock_at(2000);
+    Velmor::set_clock(2000);
     for (int k = 0; k < 8; ++k)
     {
         ASSERT_TRUE(b->showing()) << "frame " << k;
@@ -205,11 +194,11 @@ TEST_P(BurstTest, PlaysEightFramesOneAStepWhereItWasHitThenEnds)
         if (k == 0)
         {
             // The interval itself is not enough for a step.
-            turn_clock(c.interval);
+            Velmor::turn_clock(c.interval);
             b->draw(screen);
             EXPECT_EQ(b->window().x, c.step);
         }
-        turn_clock(c.interval + 1);
+        Velmor::turn_clock(c.interval + 1);
     }
     EXPECT_FALSE(b->showing());
     const SDL_Rect box = b->box();

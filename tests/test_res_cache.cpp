@@ -6,6 +6,7 @@
 
 #include "pixel_compare.h"
 #include "res_cache.h"
+#include "SDL_image.h"
 #include "sdl_fixture.h"
 
 namespace
