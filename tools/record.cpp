@@ -8,8 +8,9 @@
 //       shot:FRAME:NAME        OUTDIR/NAME.png after drawn frame FRAME
 //       gameover:NAME          OUTDIR/NAME.png 30 frames after the gun is gone
 //
-// Frames are counted as the frame loop draws them (menu and game alike), in
-// real time at the game's own 60 frames a second.
+// Frames are counted as the frame loop draws them (menu and game alike), on
+// a clock turned by hand a millisecond a pass (tools/fixed_clock.h) with the
+// same seed every run: the same script records the same pictures.
 #include <png.h>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "fixed_clock.h"
 #include "key_event.h"
 #include "velmor.h"
 
@@ -128,6 +130,7 @@ int main(int argc, char** argv)
 
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    fixed_clock::start();
     if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
         return 1;
 
@@ -152,8 +155,8 @@ int main(int argc, char** argv)
                         push_key(h.key, false);
                 }
             }
-            if (!engine.frame_pass())
-                continue;
+            if (!fixed_clock::next_frame(engine))
+                break;
             for (const Shot& s : shots)
                 if (s.frame == drawn)
                 {
