@@ -1,0 +1,29 @@
+#ifndef DATA_FOLDER_H
+#define DATA_FOLDER_H
+
+#include <string>
+
+// The game reads its data from res/ in its working folder. Started from
+// anywhere else, it goes to the folder that holds its data: the one it was
+// built with when it is the build's own program, the data folder it was
+// installed with otherwise.
+class DataFolder
+{
+public:
+    // True when the working folder holds res/, at once or after moving to
+    // the program's data folder; false after one line on standard error
+    // that names every folder tried.
+    static bool enter();
+
+    // The folder to try after the working one, for the program at
+    // `program` (its full path): `build_data` for the build's program,
+    // else the data folder at `installed_data` from the program's own folder.
+    static std::string data_for(const std::string& program, const std::string& build_program,
+                                const std::string& build_data, const std::string& installed_data);
+
+private:
+    DataFolder();
+    static bool holds_data(const std::string& folder);
+};
+
+#endif
