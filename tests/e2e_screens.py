@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""The real program on screens smaller than its picture and on displays of
+every depth, under Xvfb: 240 x 320 (a portrait handheld), 320 x 200 and
+1024 x 768, each at 8, 16, 24 and 30 bits. On each the game starts, shows
+the menu right (the same picture as at 24 bits, which is checked against the
+menu's own picture), goes fullscreen and back with the picture still
+changing, and quits with status 0. Screenshots are read through libX11
+(x_screen.py), which knows 8 and 30 bits.
+
+    e2e_screens.py [LAUNCHER...] GAME"""
+import os
+import subprocess
+import sys
+import time
+
+from PIL import Image, ImageChops
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_window as window_test  # noqa: E402
+import x_screen  # noqa: E402
+
+ROOT = window_test.ROOT
+GAME = sys.argv[1:]
+OUT = os.path.join(ROOT, "out", "e2e-screens")
+SCREENS = ((240, 320), (320, 200), (1024, 768))
+DEPTHS = (24, 8, 16, 30)  # 24 first: the others are compared with it
+# The menu's credits line scrolls through these rows of the game's picture.
+CREDITS = (56, 90)
+
+
+def fit(room_w, room_h):
+    return max(1, min(room_w // 320, room_h // 240))
+
+
+def placed(picture, size, factor):
+    """The game's picture as a display of `size` shows it: enlarged, centred,
+    cut at the edges, black around; and where the picture's top-left lies."""
+    # Halves taken towards zero, as the game takes them.
+    x = (size[0] - 320 * factor) // 2 if size[0] >= 320 * factor else -((320 * factor - size[0]) // 2)
+    y = (size[1] - 240 * factor) // 2 if size[1] >= 240 * factor else -((240 * factor - size[1]) // 2)
+    canvas = Image.new("RGB", size)
+    canvas.paste(picture.resize((320 * factor, 240 * factor), Image.NEAREST), (x, y))
+    return canvas, x, y
+
+
+def still_parts(size, factor, y, reference):
+    """The boxes of a display that the menu keeps still: all but the credits
+    line on a screenshot; against the menu's own picture, only what lies
+    above the credits (the prompt is drawn over the rest)."""
+    top, bottom = y + CREDITS[0] * factor, y + CREDITS[1] * factor
+    boxes = [(0, 0, size[0], max(0, top))]
+    if reference:
+        boxes.append((0, max(0, bottom), size[0], size[1]))
+    return [b for b in boxes if b[3] > b[1]]
+
+
+def difference(a, b, boxes):
+    total = count = 0
+    for box in boxes:
+        hist = ImageChops.difference(a.crop(box), b.crop(box)).convert("L").histogram()
+        total += sum(i * n for i, n in enumerate(hist))
+        count += sum(hist)
+    return total / max(1, count)
+
+
+def credits_move(display, box, factor, y):
+    """Two looks at the credits line, a moment apart, differ: the picture is live."""
+    band = (box[0], box[1] + max(0, y + CREDITS[0] * factor), box[2], box[1] + y + CREDITS[1] * factor)
+    first = x_screen.grab(display, band)
+    for _ in range(20):
+        time.sleep(0.1)
+        if ImageChops.difference(first, x_screen.grab(display, band)).getbbox() is not None:
+            return True
+    return False
+
+
+def play(size, depth, menu, references):
+    name = "%dx%dx%d" % (size[0], size[1], depth)
+    xvfb, display = window_test.start_xvfb(name)
+    game = None
+    try:
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        env.pop("SDL_VIDEODRIVER", None)
+        game = subprocess.Popen(GAME, cwd=ROOT, env=env)
+        window = None
+        for _ in range(100):
+            r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], env=env, capture_output=True, text=True)
+            if r.returncode == 0 and r.stdout.split():
+                window = r.stdout.split()[0]
+                break
+            assert game.poll() is None, "%s: the game ended at start with status %d" % (name, game.returncode)
+            time.sleep(0.1)
+        assert window, name + ": no window"
+        os.environ["DISPLAY"] = display
+        time.sleep(0.8)
+
+        # The window: as large as fits with room for a frame, never larger
+        # than the screen.
+        factor = fit(size[0] - 32, size[1] - 64)
+        x, y, w, h = window_test.geometry(window)
+        assert (w, h) == (min(size[0], 320 * factor), min(size[1], 240 * factor)), (name, w, h)
+        expected, _, top = placed(menu, (w, h), factor)
+        shown = x_screen.grab(display, (x, y, x + w, y + h))
+        shown.save(os.path.join(OUT, name + "-window.png"))
+        reference = references.get(("window", size))
+        wrong = difference(shown, reference or expected, still_parts((w, h), factor, top, reference))
+        # 8 bits: the nearest of the display's 256 colours.
+        window_wrong = wrong
+        assert wrong < (14 if depth == 8 else 6), "%s: the window's picture is off by %.1f" % (name, wrong)
+        references.setdefault(("window", size), shown)
+        assert credits_move(display, (x, y, x + w, y + h), factor, top), name + ": the window's picture is still"
+
+        window_test.key("F11", window)
+        time.sleep(0.7)
+        full_factor = fit(*size)
+        expected, _, top = placed(menu, size, full_factor)
+        full = x_screen.grab(display)
+        full.save(os.path.join(OUT, name + "-fullscreen.png"))
+        reference = references.get(("full", size))
+        wrong = difference(full, reference or expected, still_parts(size, full_factor, top, reference))
+        assert wrong < (14 if depth == 8 else 6), "%s: fullscreen's picture is off by %.1f" % (name, wrong)
+        references.setdefault(("full", size), full)
+        assert credits_move(display, (0, 0) + size, full_factor, top), name + ": fullscreen's picture is still"
+
+        window_test.key("F11", window)
+        time.sleep(0.7)
+        assert window_test.geometry(window)[2:] == (w, h), name + ": the window came back at another size"
+        expected, _, top = placed(menu, (w, h), factor)
+        assert credits_move(display, (x, y, x + w, y + h), factor, top), name + ": the window's picture is still"
+
+        window_test.key("Escape", window)
+        status = game.wait(timeout=5)
+        game = None
+        assert status == 0, "%s: the game ended with status %d" % (name, status)
+        print(name, "- window %dx%d, fullscreen at %dx, both live, off by %.1f and %.1f from %s; quit with 0"
+              % (w, h, full_factor, window_wrong, wrong, "the menu" if depth == 24 else "24 bits"), flush=True)
+    finally:
+        if game is not None:
+            game.kill()
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    menu = Image.open(os.path.join(ROOT, "res", "gfx", "menu.jpg")).convert("RGB")
+    references = {}
+    for size in SCREENS:
+        for depth in DEPTHS:
+            play(size, depth, menu, references)
+    print("screenshots in", OUT)
+
+
+if __name__ == "__main__":
+    main()

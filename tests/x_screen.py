@@ -1,0 +1,82 @@
+"""The root window of an X display as an RGB picture, read through libX11
+itself, at any depth: 8-bit colour through the screen's colour map, 16, 24
+and 30 bits through the visual's masks."""
+import ctypes
+import ctypes.util
+
+import numpy
+
+from PIL import Image
+
+_X = ctypes.CDLL(ctypes.util.find_library("X11"))
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class _XColor(ctypes.Structure):
+    _fields_ = [("pixel", ctypes.c_ulong), ("red", ctypes.c_ushort), ("green", ctypes.c_ushort),
+                ("blue", ctypes.c_ushort), ("flags", ctypes.c_char), ("pad", ctypes.c_char)]
+
+
+_X.XOpenDisplay.restype = ctypes.c_void_p
+_X.XOpenDisplay.argtypes = [ctypes.c_char_p]
+_X.XDefaultRootWindow.restype = ctypes.c_ulong
+_X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+_X.XDefaultColormap.restype = ctypes.c_ulong
+_X.XDefaultColormap.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_X.XDisplayWidth.argtypes = _X.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+_X.XGetImage.restype = ctypes.POINTER(_XImage)
+_X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                         ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+_X.XQueryColors.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_XColor), ctypes.c_int]
+_X.XDestroyImage = None
+_X.XFree.argtypes = [ctypes.c_void_p]
+_X.XCloseDisplay.argtypes = [ctypes.c_void_p]
+_ALL_PLANES = ctypes.c_ulong(-1).value
+_Z_PIXMAP = 2
+
+
+def _channel(mask):
+    shift = (mask & -mask).bit_length() - 1
+    return shift, (mask >> shift).bit_length()
+
+
+def grab(display_name, box=None):
+    """The root window, or the box (left, top, right, bottom) of it."""
+    display = _X.XOpenDisplay(display_name.encode())
+    if not display:
+        raise AssertionError("cannot open display " + display_name)
+    try:
+        if box is None:
+            box = (0, 0, _X.XDisplayWidth(display, 0), _X.XDisplayHeight(display, 0))
+        left, top, w, h = box[0], box[1], box[2] - box[0], box[3] - box[1]
+        image = _X.XGetImage(display, _X.XDefaultRootWindow(display), left, top, w, h, _ALL_PLANES, _Z_PIXMAP)
+        im = image.contents
+        raw = numpy.frombuffer(ctypes.string_at(im.data, im.bytes_per_line * h), dtype=numpy.uint8)
+        raw = raw.reshape(h, im.bytes_per_line)
+        kind = {8: numpy.uint8, 16: numpy.uint16, 32: numpy.uint32}[im.bits_per_pixel]
+        pixels = raw.view(kind)[:, :w].astype(numpy.uint32)
+        if im.depth <= 8:
+            colours = (_XColor * 256)(*[_XColor(pixel=i) for i in range(256)])
+            _X.XQueryColors(display, _X.XDefaultColormap(display, 0), colours, 256)
+            lut = numpy.array([(c.red >> 8, c.green >> 8, c.blue >> 8) for c in colours], dtype=numpy.uint8)
+            rgb = lut[pixels]
+        else:
+            planes = []
+            for mask in (im.red_mask, im.green_mask, im.blue_mask):
+                shift, bits = _channel(mask)
+                top_value = (1 << bits) - 1
+                planes.append(((pixels >> shift) & top_value) * 255 // top_value)
+            rgb = numpy.stack(planes, axis=-1).astype(numpy.uint8)
+        _X.XFree(im.data)
+        _X.XFree(image)
+        return Image.fromarray(rgb, "RGB")
+    finally:
+        _X.XCloseDisplay(display)
