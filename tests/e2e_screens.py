@@ -7,7 +7,7 @@ menu's own picture), goes fullscreen and back with the picture still
 changing, and quits with status 0. Screenshots are read through libX11
 (x_screen.py), which knows 8 and 30 bits.
 
-    e2e_screens.py [LAUNCHER...] GAME"""
+    e2e_screens.py GAME"""
 import os
 import subprocess
 import sys
