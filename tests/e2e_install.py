@@ -16,6 +16,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_window as window_test  # noqa: E402
+import x_screen  # noqa: E402
 
 ROOT = window_test.ROOT
 BUILD = sys.argv[1]
@@ -68,15 +69,7 @@ def main():
                 time.sleep(0.1)
             game = subprocess.Popen(command, cwd=elsewhere, env=env, stdout=subprocess.PIPE,
                                     stderr=subprocess.STDOUT, text=True)
-            window = None
-            for _ in range(100):
-                r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], capture_output=True, text=True)
-                if r.returncode == 0 and r.stdout.split():
-                    window = r.stdout.split()[0]
-                    break
-                assert game.poll() is None, "the installed game ended at start: %s" % game.stdout.read()
-                time.sleep(0.1)
-            assert window, "the installed game's window did not appear"
+            window = x_screen.game_window(game, lambda: game.stdout.read())
             time.sleep(1.5)
 
             x, y, w, h = window_test.geometry(window)

@@ -39,15 +39,7 @@ def environment(display):
 
 def shows_the_menu(game, display, name):
     """Waits for the window, then checks that it shows the menu at 2x."""
-    window = None
-    for _ in range(100):
-        r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], capture_output=True, text=True)
-        if r.returncode == 0 and r.stdout.split():
-            window = r.stdout.split()[0]
-            break
-        assert game.poll() is None, "%s: the game ended at start with status %d" % (name, game.returncode)
-        time.sleep(0.1)
-    assert window, name + ": no window"
+    window = x_screen.game_window(game)
     time.sleep(1.0)
     x, y, w, h = window_test.geometry(window)
     shot = x_screen.grab(display, (x, y, x + w, y + h))

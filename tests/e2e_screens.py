@@ -7,7 +7,7 @@ menu's own picture), goes fullscreen and back with the picture still
 changing, and quits with status 0. Screenshots are read through libX11
 (x_screen.py), which knows 8 and 30 bits.
 
-    e2e_screens.py GAME"""
+    e2e_screens.py [LAUNCHER...] GAME"""
 import os
 import subprocess
 import sys
@@ -81,17 +81,9 @@ def play(size, depth, menu, references):
     try:
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         env.pop("SDL_VIDEODRIVER", None)
-        game = subprocess.Popen(GAME, cwd=ROOT, env=env)
-        window = None
-        for _ in range(100):
-            r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], env=env, capture_output=True, text=True)
-            if r.returncode == 0 and r.stdout.split():
-                window = r.stdout.split()[0]
-                break
-            assert game.poll() is None, "%s: the game ended at start with status %d" % (name, game.returncode)
-            time.sleep(0.1)
-        assert window, name + ": no window"
         os.environ["DISPLAY"] = display
+        game = subprocess.Popen(GAME, cwd=ROOT, env=env)
+        window = x_screen.game_window(game)
         time.sleep(0.8)
 
         # The window: as large as fits with room for a frame, never larger

@@ -1,8 +1,11 @@
-"""The root window of an X display as an RGB picture, read through libX11
-itself, at any depth: 8-bit colour through the screen's colour map, 16, 24
+"""The X display as the window tests see it: the game's window found, and
+the root window (or a box of it) as an RGB picture, read through libX11
+itself at any depth: 8-bit colour through the screen's colour map, 16, 24
 and 30 bits through the visual's masks."""
 import ctypes
 import ctypes.util
+import subprocess
+import time
 
 import numpy
 
@@ -80,3 +83,16 @@ def grab(display_name, box=None):
         return Image.fromarray(rgb, "RGB")
     finally:
         _X.XCloseDisplay(display)
+
+
+def game_window(game, detail=lambda: ""):
+    """The id of the game's window once it is on the display that DISPLAY
+    names; fails when the game ends first or no window comes within 10 s."""
+    for _ in range(100):
+        r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], capture_output=True, text=True)
+        if r.returncode == 0 and r.stdout.split():
+            return r.stdout.split()[0]
+        if game.poll() is not None:
+            raise AssertionError("the game ended at start with status %d %s" % (game.returncode, detail()))
+        time.sleep(0.1)
+    raise AssertionError("the game's window did not appear")
