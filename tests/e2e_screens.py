@@ -74,6 +74,27 @@ def credits_move(display, box, factor, y):
     return False
 
 
+def shown_right(display, box, factor, depth, menu, reference, shot):
+    """Waits (a few seconds at most) for the box of the display to show the
+    menu as expected, or as the reference shows it; then checks that it is
+    live. How far off it is, on average, of 255."""
+    size = (box[2] - box[0], box[3] - box[1])
+    expected, _, top = placed(menu, size, factor)
+    # 8 bits: the nearest of the display's 256 colours.
+    limit = 14 if depth == 8 else 6
+    deadline = time.monotonic() + 5
+    while True:
+        picture = x_screen.grab(display, box)
+        wrong = difference(picture, reference or expected, still_parts(size, factor, top, reference))
+        if wrong < limit or time.monotonic() > deadline:
+            break
+        time.sleep(0.2)
+    picture.save(shot)
+    assert wrong < limit, "%s: the picture is off by %.1f" % (os.path.basename(shot), wrong)
+    assert credits_move(display, box, factor, top), os.path.basename(shot) + ": the picture is still"
+    return picture, wrong
+
+
 def play(size, depth, menu, references):
     name = "%dx%dx%d" % (size[0], size[1], depth)
     xvfb, display = window_test.start_xvfb(name)
@@ -84,48 +105,38 @@ def play(size, depth, menu, references):
         os.environ["DISPLAY"] = display
         game = subprocess.Popen(GAME, cwd=ROOT, env=env)
         window = x_screen.game_window(game)
-        time.sleep(0.8)
 
         # The window: as large as fits with room for a frame, never larger
         # than the screen.
         factor = fit(size[0] - 32, size[1] - 64)
         x, y, w, h = window_test.geometry(window)
         assert (w, h) == (min(size[0], 320 * factor), min(size[1], 240 * factor)), (name, w, h)
-        expected, _, top = placed(menu, (w, h), factor)
-        shown = x_screen.grab(display, (x, y, x + w, y + h))
-        shown.save(os.path.join(OUT, name + "-window.png"))
-        reference = references.get(("window", size))
-        wrong = difference(shown, reference or expected, still_parts((w, h), factor, top, reference))
-        # 8 bits: the nearest of the display's 256 colours.
-        window_wrong = wrong
-        assert wrong < (14 if depth == 8 else 6), "%s: the window's picture is off by %.1f" % (name, wrong)
+        box = (x, y, x + w, y + h)
+        shown, window_wrong = shown_right(display, box, factor, depth, menu, references.get(("window", size)),
+                                          os.path.join(OUT, name + "-window.png"))
         references.setdefault(("window", size), shown)
-        assert credits_move(display, (x, y, x + w, y + h), factor, top), name + ": the window's picture is still"
 
         window_test.key("F11", window)
-        time.sleep(0.7)
         full_factor = fit(*size)
-        expected, _, top = placed(menu, size, full_factor)
-        full = x_screen.grab(display)
-        full.save(os.path.join(OUT, name + "-fullscreen.png"))
-        reference = references.get(("full", size))
-        wrong = difference(full, reference or expected, still_parts(size, full_factor, top, reference))
-        assert wrong < (14 if depth == 8 else 6), "%s: fullscreen's picture is off by %.1f" % (name, wrong)
+        full, full_wrong = shown_right(display, (0, 0) + size, full_factor, depth, menu,
+                                       references.get(("full", size)), os.path.join(OUT, name + "-fullscreen.png"))
         references.setdefault(("full", size), full)
-        assert credits_move(display, (0, 0) + size, full_factor, top), name + ": fullscreen's picture is still"
 
         window_test.key("F11", window)
-        time.sleep(0.7)
+        for _ in range(50):
+            if window_test.geometry(window)[2:] == (w, h):
+                break
+            time.sleep(0.1)
         assert window_test.geometry(window)[2:] == (w, h), name + ": the window came back at another size"
-        expected, _, top = placed(menu, (w, h), factor)
-        assert credits_move(display, (x, y, x + w, y + h), factor, top), name + ": the window's picture is still"
+        shown_right(display, box, factor, depth, menu, references[("window", size)],
+                    os.path.join(OUT, name + "-window-again.png"))
 
         window_test.key("Escape", window)
         status = game.wait(timeout=5)
         game = None
         assert status == 0, "%s: the game ended with status %d" % (name, status)
         print(name, "- window %dx%d, fullscreen at %dx, both live, off by %.1f and %.1f from %s; quit with 0"
-              % (w, h, full_factor, window_wrong, wrong, "the menu" if depth == 24 else "24 bits"), flush=True)
+              % (w, h, full_factor, window_wrong, full_wrong, "the menu" if depth == 24 else "24 bits"), flush=True)
     finally:
         if game is not None:
             game.kill()
