@@ -89,6 +89,21 @@ def main():
             assert len(said) == 1 and "plays silently" in said[0], said
             print("installed into", prefix, "and started as", " ".join(command), "from", elsewhere,
                   "- menu at 4x, silent:", said[0])
+
+            # The program itself, started without the command from another
+            # folder, finds the data it was installed with.
+            program = next(os.path.join(folder, name) for folder, _, names in os.walk(prefix) for name in names
+                           if name == "skarvo" and open(os.path.join(folder, name), "rb").read(4) == b"\x7fELF")
+            game = subprocess.Popen([program], cwd=elsewhere, stderr=subprocess.PIPE, text=True,
+                                    env=dict(env, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
+            time.sleep(2)
+            assert game.poll() is None, "the installed program ended: %s" % game.stderr.read()
+            game.terminate()
+            status = game.wait(timeout=5)
+            game = None
+            assert status == 0, "the installed program ended with status %d" % status
+            print("the installed program", os.path.relpath(program, prefix), "started by itself from", elsewhere,
+                  "found its data")
         finally:
             if game is not None:
                 game.kill()

@@ -7,8 +7,15 @@
 
 #include "velmor.h"
 
+// The build tells the program where its data is (the console's build does
+// not: its data is always beside it).
+#if defined(SKARVO_BUILD_PROGRAM) && defined(SKARVO_BUILD_DATA) && defined(SKARVO_INSTALLED_DATA)
+#define SKARVO_DATA_ELSEWHERE
+#endif
+
 namespace
 {
+#ifdef SKARVO_DATA_ELSEWHERE
 // The folder part of a path, without its last slash ("/" for "/x").
 std::string folder_of(const std::string& path)
 {
@@ -49,6 +56,18 @@ std::string tidy(const std::string& path)
     return out.empty() ? "/" : out;
 }
 
+// The folder to try after the working one, for the program at `program`
+// (its full path): `build_data` for the build's program, else the data
+// folder at `installed_data` from the program's own folder.
+std::string data_for(const std::string& program, const std::string& build_program, const std::string& build_data,
+                     const std::string& installed_data)
+{
+    if (!build_program.empty() && program == build_program)
+        return build_data;
+    return folder_of(program) + "/" + installed_data;
+}
+#endif
+
 std::string working_folder()
 {
     char here[PATH_MAX];
@@ -62,20 +81,12 @@ bool DataFolder::holds_data(const std::string& folder)
     return stat((folder + "/res").c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string DataFolder::data_for(const std::string& program, const std::string& build_program,
-                                 const std::string& build_data, const std::string& installed_data)
-{
-    if (!build_program.empty() && program == build_program)
-        return build_data;
-    return folder_of(program) + "/" + installed_data;
-}
-
 bool DataFolder::enter()
 {
     if (holds_data("."))
         return true;
     std::string tried = working_folder();
-#if defined(SKARVO_BUILD_PROGRAM) && defined(SKARVO_BUILD_DATA) && defined(SKARVO_INSTALLED_DATA)
+#ifdef SKARVO_DATA_ELSEWHERE
     const std::string program = real("/proc/self/exe");
     if (!program.empty())
     {

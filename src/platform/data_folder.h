@@ -15,12 +15,6 @@ public:
     // that names every folder tried.
     static bool enter();
 
-    // The folder to try after the working one, for the program at
-    // `program` (its full path): `build_data` for the build's program,
-    // else the data folder at `installed_data` from the program's own folder.
-    static std::string data_for(const std::string& program, const std::string& build_program,
-                                const std::string& build_data, const std::string& installed_data);
-
 private:
     DataFolder();
     static bool holds_data(const std::string& folder);
