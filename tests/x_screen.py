@@ -7,9 +7,8 @@ import ctypes.util
 import subprocess
 import time
 
-import numpy
 
-from PIL import Image
+from PIL import Image, ImageMath
 
 _X = ctypes.CDLL(ctypes.util.find_library("X11"))
 
@@ -62,25 +61,26 @@ def grab(display_name, box=None):
         left, top, w, h = box[0], box[1], box[2] - box[0], box[3] - box[1]
         image = _X.XGetImage(display, _X.XDefaultRootWindow(display), left, top, w, h, _ALL_PLANES, _Z_PIXMAP)
         im = image.contents
-        raw = numpy.frombuffer(ctypes.string_at(im.data, im.bytes_per_line * h), dtype=numpy.uint8)
-        raw = raw.reshape(h, im.bytes_per_line)
-        kind = {8: numpy.uint8, 16: numpy.uint16, 32: numpy.uint32}[im.bits_per_pixel]
-        pixels = raw.view(kind)[:, :w].astype(numpy.uint32)
+        raw = ctypes.string_at(im.data, im.bytes_per_line * h)
         if im.depth <= 8:
             colours = (_XColor * 256)(*[_XColor(pixel=i) for i in range(256)])
             _X.XQueryColors(display, _X.XDefaultColormap(display, 0), colours, 256)
-            lut = numpy.array([(c.red >> 8, c.green >> 8, c.blue >> 8) for c in colours], dtype=numpy.uint8)
-            rgb = lut[pixels]
+            picture = Image.frombytes("P", (w, h), raw, "raw", "P", im.bytes_per_line)
+            picture.putpalette([c >> 8 for colour in colours for c in (colour.red, colour.green, colour.blue)])
+            picture = picture.convert("RGB")
         else:
+            rawmode = {16: "I;16", 32: "I"}[im.bits_per_pixel]
+            pixels = Image.frombytes("I", (w, h), raw, "raw", rawmode, im.bytes_per_line)
             planes = []
             for mask in (im.red_mask, im.green_mask, im.blue_mask):
                 shift, bits = _channel(mask)
                 top_value = (1 << bits) - 1
-                planes.append(((pixels >> shift) & top_value) * 255 // top_value)
-            rgb = numpy.stack(planes, axis=-1).astype(numpy.uint8)
+                plane = ImageMath.eval("((a >> s) & m) * 255 / m", a=pixels, s=shift, m=top_value)
+                planes.append(plane.convert("L"))
+            picture = Image.merge("RGB", planes)
         _X.XFree(im.data)
         _X.XFree(image)
-        return Image.fromarray(rgb, "RGB")
+        return picture
     finally:
         _X.XCloseDisplay(display)
 
