@@ -27,6 +27,11 @@ std::vector<Uint16> pixels_of(SDL_Surface* s)
 class PlayTest : public EngineTest
 {
 protected:
+    void SetUp() override
+    {
+        fixed_clock::start();
+        EngineTest::SetUp();
+    }
     // One pass of the loop, `ms` milliseconds after the last; true if it drew.
     bool pass(Uint32 ms = 1)
     {
@@ -261,7 +266,7 @@ TEST_F(PlayTest, AfterAStallTheFramesKeepTheirPace)
         std::vector<Uint32> at;
         while (static_cast<int>(at.size()) < frames)
             if (pass())
-                at.push_back(fixed_clock::now());
+                at.push_back(Velmor::ticks());
         return at;
     };
     const auto gaps = [](const std::vector<Uint32>& at) {
@@ -277,7 +282,7 @@ TEST_F(PlayTest, AfterAStallTheFramesKeepTheirPace)
         SCOPED_TRACE(testing::Message() << before << " frames before the stop");
         times_of_frames(before);
         fixed_clock::advance(10000);
-        const Uint32 resumed = fixed_clock::now();
+        const Uint32 resumed = Velmor::ticks();
         const std::vector<Uint32> after = times_of_frames(40);
         // The first frame comes on the first pass, overdue; the rest at 60
         // a second, with no burst to catch up.

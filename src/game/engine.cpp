@@ -212,7 +212,7 @@ bool Engine::frame_pass()
     static const Uint32 blackRGB = SDL_MapRGB(screen->format, 0, 0, 0);
     SDL_FillRect(screen, &screen->clip_rect, blackRGB);
 
-    const Uint32 now = SDL_GetTicks();
+    const Uint32 now = Velmor::ticks();
     temp = static_cast<int>(now - stime);
     // Far behind the window's pace (the process was stopped, the machine
     // slept): a new window starts now, so that play goes on at its pace
@@ -239,7 +239,7 @@ bool Engine::frame_pass()
     if (fpsFrame > 20)
     {
         fpsFrame = 0;
-        stime = SDL_GetTicks();
+        stime = Velmor::ticks();
     }
 
     aim_step();
@@ -259,9 +259,9 @@ void Engine::handle_events()
     if (Velmor::close_requested())
         quit = true;
 
-    if (Velmor::button_held(joystick, Velmor::BUTTON_B) && SDL_GetTicks() - lastShotTime > 200)
+    if (Velmor::button_held(joystick, Velmor::BUTTON_B) && Velmor::ticks() - lastShotTime > 200)
     {
-        lastShotTime = SDL_GetTicks();
+        lastShotTime = Velmor::ticks();
         tufek.fire();
     }
 
@@ -306,11 +306,7 @@ void Engine::aim_step()
 {
     if (aimStep == 0)
         return;
-    aimX += 5 * aimStep;
-    if (aimX < Tufek::AIM_MIN)
-        aimX = Tufek::AIM_MIN;
-    if (aimX > Tufek::AIM_MAX)
-        aimX = Tufek::AIM_MAX;
+    aimX = Tufek::aim_within(aimX + 5 * aimStep);
     tufek.tufekMove(aimX, aimY);
     aimStep = 0;
 }
@@ -573,6 +569,21 @@ void Engine::restart_levels()
     viewRect.x = static_cast<Sint16>(W);
     back02Alpha = 0.0f;
     groundParacCount = 0;
+}
+
+void Engine::play_from(int level_, int frame, bool stageOpened)
+{
+    restart_levels();
+    level = level_;
+    int* const frames[] = { NULL, &level1Frame, &level2Frame, &level3Frame };
+    if (1 <= level && level <= 3)
+        *frames[level] = frame;
+    if (stageOpened)
+    {
+        back02Alpha = 255.0f;
+        bombersSent = true;
+    }
+    gameState = 1;
 }
 
 void Engine::send_level1_wave(int waveSize)

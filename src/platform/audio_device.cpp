@@ -3,13 +3,13 @@
 #include <string>
 
 #include "SDL_mixer.h"
-#include "velmor.h"
+#include "report.h"
 
 bool AudioDevice::open(int frequency, Uint16 format, int channels, int chunk_size)
 {
     if (Mix_OpenAudio(frequency, format, channels, chunk_size) != -1)
         return true;
-    Velmor::error_message_handler(std::string("No sound (") + SDL_GetError() + "): Skarvo plays silently.");
+    Report::error(std::string("No sound (") + SDL_GetError() + "): Skarvo plays silently.");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     static char silent[] = "SDL_AUDIODRIVER=dummy";
     SDL_putenv(silent);

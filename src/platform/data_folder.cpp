@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "velmor.h"
+#include "report.h"
 
 // The build tells the program where its data is (the console's build does
 // not: its data is always beside it).
@@ -98,6 +98,6 @@ bool DataFolder::enter()
         tried += ", " + (resolved.empty() ? tidy(folder) : resolved);
     }
 #endif
-    Velmor::error_message_handler("No game data: res/ is in none of these folders: " + tried);
+    Report::error("No game data: res/ is in none of these folders: " + tried);
     return false;
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "scaler.h"
-#include "velmor.h"
+#include "report.h"
 
 DesktopWindow::DesktopWindow()
     : scaler(), game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0), windowFactor(1), full(false),
@@ -151,7 +151,7 @@ void DesktopWindow::zoom(int step)
         windowFactor = wanted;
     else
     {
-        Velmor::error_message_handler(SDL_GetError());
+        Report::error(SDL_GetError());
         set_mode(windowFactor, false);
     }
 }
@@ -162,7 +162,7 @@ void DesktopWindow::toggle_fullscreen()
         return;
     if (!set_mode(windowFactor, !full))
     {
-        Velmor::error_message_handler(SDL_GetError());
+        Report::error(SDL_GetError());
         set_mode(windowFactor, full);
     }
 }
