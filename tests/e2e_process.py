@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_install  # noqa: E402
 import e2e_window as window_test  # noqa: E402
 import x_screen  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
 
 ROOT = window_test.ROOT
 GAME = sys.argv[1:-1] + [os.path.abspath(sys.argv[-1])]
@@ -120,7 +121,7 @@ def no_data_anywhere():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    xvfb, display = window_test.start_xvfb("1024x768x24")
+    xvfb, display = start_xvfb("1024x768x24")
     os.environ["DISPLAY"] = display  # for xdotool
     try:
         closed_descriptors(display)

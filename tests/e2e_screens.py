@@ -18,6 +18,7 @@ from PIL import Image, ImageChops
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_window as window_test  # noqa: E402
 import x_screen  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
 
 ROOT = window_test.ROOT
 GAME = sys.argv[1:]
@@ -97,7 +98,7 @@ def shown_right(display, box, factor, depth, menu, reference, shot):
 
 def play(size, depth, menu, references):
     name = "%dx%dx%d" % (size[0], size[1], depth)
-    xvfb, display = window_test.start_xvfb(name)
+    xvfb, display = start_xvfb(name)
     game = None
     try:
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
