@@ -4,6 +4,7 @@ driver that draws the game as letters; the program refuses that and says why
 in one line, unless that driver is asked for by name.
 
     no_display.py [LAUNCHER...] GAME   (a launcher such as an emulator)"""
+import ctypes
 import os
 import re
 import select
@@ -15,6 +16,14 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = sys.argv[1:]
 # Terminal control sequences: set-up and restoring of the screen, not text.
 CONTROL = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\x1b[()][0-9A-Z]|\x1b[=>]")
+
+
+def sdl12_over_sdl2():
+    """SDL 1.2 over SDL 2 (sdl12-compat, which numbers itself 1.2.50 and
+    on) as the loader finds it here, rather than the classic library."""
+    linked = ctypes.CDLL("libSDL-1.2.so.0").SDL_Linked_Version
+    linked.restype = ctypes.POINTER(ctypes.c_uint8 * 3)
+    return linked().contents[2] >= 50
 
 
 def start(extra_env):
@@ -61,9 +70,26 @@ def refuses_the_fallback():
     text = CONTROL.sub(b"", out).decode("latin-1")
     lines = [line for line in text.replace("\r", "").split("\n") if line.strip()]
     print("without a display the program wrote:", lines, flush=True)
+    # SDL 1.2 over SDL 2 tries Wayland first, and libwayland complains of
+    # the session it does not find: its line, not the game's.
+    lines = [line for line in lines if not line.startswith("error: XDG_RUNTIME_DIR")]
     assert status == 1, "exit status %d" % status
     assert lines[0].startswith("No usable display:"), lines
     assert lines[1:] == ["Error in initialize"], lines
+
+
+def refuses_a_driver_it_lacks():
+    """SDL 2 has no text driver: asked for one, the program says so and
+    ends with status 1."""
+    game, master = start({"SDL_VIDEODRIVER": "caca"})
+    out = read_some(master, 30)
+    status = game.wait(timeout=30)
+    os.close(master)
+    lines = [line for line in CONTROL.sub(b"", out).decode("latin-1").replace("\r", "").split("\n")
+             if line.strip()]
+    print("asked for the text driver, SDL 1.2 over SDL 2 wrote:", lines, flush=True)
+    assert status == 1, "exit status %d" % status
+    assert len(lines) == 2 and "caca" in lines[0] and lines[1] == "Error in initialize", lines
 
 
 def plays_in_letters_when_asked():
@@ -90,4 +116,7 @@ def plays_in_letters_when_asked():
 
 if __name__ == "__main__":
     refuses_the_fallback()
-    plays_in_letters_when_asked()
+    if sdl12_over_sdl2():
+        refuses_a_driver_it_lacks()
+    else:
+        plays_in_letters_when_asked()
