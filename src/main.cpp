@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "engine.h"
 #include "velmor.h"
 
@@ -16,8 +17,17 @@ int init_SDL(SDL_Surface** screen)
 }
 }
 
-int main()
+int main(int argc, char** argv)
 {
+#ifdef SKARVO_CONSOLE
+    // The console's menu starts the game with no options; it takes none.
+    (void)argc;
+    (void)argv;
+#else
+    const CommandLine options(argc, argv);
+    if (options.request() != CommandLine::PLAY)
+        return options.answer(SKARVO_VERSION, SKARVO_INSTALLED_DATA);
+#endif
     SDL_Surface* screen = NULL;
     if (init_SDL(&screen) != 0)
         return 1;
