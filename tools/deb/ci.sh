@@ -41,7 +41,8 @@ apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" >/dev/null
 trap 'apt-get -o DPkg::Lock::Timeout=600 purge -y -qq skarvo >/dev/null 2>&1 || true' EXIT
 said=$(/usr/games/skarvo --version)
 [ "$said" = "skarvo $version" ] || { echo "/usr/games/skarvo --version says '$said', the package is $version" >&2; exit 1; }
-python3 "$top/tests/e2e_install.py" --installed /usr
+# Debian's own Python, with its PIL (a python3 earlier in PATH may lack it).
+/usr/bin/python3 "$top/tests/e2e_install.py" --installed /usr
 apt-get -o DPkg::Lock::Timeout=600 purge -y -qq skarvo >/dev/null
 trap - EXIT
 [ ! -e /usr/games/skarvo ] && [ ! -e /usr/share/games/skarvo ] \
