@@ -4,7 +4,6 @@ driver that draws the game as letters; the program refuses that and says why
 in one line, unless that driver is asked for by name.
 
     no_display.py [LAUNCHER...] GAME   (a launcher such as an emulator)"""
-import ctypes
 import os
 import re
 import select
@@ -12,18 +11,13 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_window import sdl12_over_sdl2  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = sys.argv[1:]
 # Terminal control sequences: set-up and restoring of the screen, not text.
 CONTROL = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\x1b[()][0-9A-Z]|\x1b[=>]")
-
-
-def sdl12_over_sdl2():
-    """SDL 1.2 over SDL 2 (sdl12-compat, which numbers itself 1.2.50 and
-    on) as the loader finds it here, rather than the classic library."""
-    linked = ctypes.CDLL("libSDL-1.2.so.0").SDL_Linked_Version
-    linked.restype = ctypes.POINTER(ctypes.c_uint8 * 3)
-    return linked().contents[2] >= 50
 
 
 def start(extra_env):

@@ -2,28 +2,38 @@
 
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "SDL_mixer.h"
 #include "velmor.h"
 
 namespace
 {
+// The process that opened the mixer: a child forked from it has no audio
+// thread to stop (and waiting for one would never end).
+pid_t& opener()
+{
+    static pid_t pid = 0;
+    return pid;
+}
+
 // A process that ends through exit() while the mixer plays (a loader's
 // failure) stops the audio thread first: left running, it would go on
 // calling into libraries that the exit is already taking down (SDL 1.2
 // over SDL 2 crashes so).
 void close_at_exit()
 {
-    Mix_CloseAudio();
+    if (getpid() == opener())
+        Mix_CloseAudio();
 }
 
 bool opened(int frequency, Uint16 format, int channels, int chunk_size)
 {
     if (Mix_OpenAudio(frequency, format, channels, chunk_size) == -1)
         return false;
-    static bool registered = false;
-    if (!registered)
-        registered = atexit(close_at_exit) == 0;
+    if (opener() == 0 && atexit(close_at_exit) != 0)
+        return true;
+    opener() = getpid();
     return true;
 }
 }

@@ -28,10 +28,10 @@ lib=$(dirname "$(find "$unpacked/root" -name 'libSDL-1.2.so.0' | head -n 1)")
 export LD_LIBRARY_PATH=$lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 
 # The game must find SDL 1.2 there, and that library SDL 2.
-ldd "$build/skarvo" | grep -q "libSDL-1.2.so.0 => $lib/" \
-  || { echo "The game does not load $lib/libSDL-1.2.so.0:" >&2; ldd "$build/skarvo" >&2; exit 1; }
-ldd "$build/skarvo" | grep -q 'libSDL2-2.0.so.0 => ' \
-  || { echo "SDL 1.2 over SDL 2 finds no SDL 2" >&2; exit 1; }
+linked=$(ldd "$build/skarvo")
+grep -q "libSDL-1.2.so.0 => $lib/" <<<"$linked" \
+  || { echo "The game does not load $lib/libSDL-1.2.so.0:" >&2; echo "$linked" >&2; exit 1; }
+grep -q 'libSDL2-2.0.so.0 => /' <<<"$linked" || { echo "SDL 1.2 over SDL 2 finds no SDL 2" >&2; exit 1; }
 echo "Testing against $(basename "$(readlink -f "$lib/libSDL-1.2.so.0")") (SDL 1.2 over SDL 2) from $(basename "$(ls "$unpacked"/libsdl1.2-compat_*.deb)")"
 
 cd "$build"
