@@ -27,6 +27,11 @@ std::vector<Uint16> pixels_of(SDL_Surface* s)
 class PlayTest : public EngineTest
 {
 protected:
+    void SetUp() override
+    {
+        fixed_clock::start();
+        EngineTest::SetUp();
+    }
     // One pass of the loop, `ms` milliseconds after the last; true if it drew.
     bool pass(Uint32 ms = 1)
     {

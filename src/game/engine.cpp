@@ -212,7 +212,7 @@ bool Engine::frame_pass()
     static const Uint32 blackRGB = SDL_MapRGB(screen->format, 0, 0, 0);
     SDL_FillRect(screen, &screen->clip_rect, blackRGB);
 
-    const Uint32 now = SDL_GetTicks();
+    const Uint32 now = Velmor::ticks();
     temp = static_cast<int>(now - stime);
     if (temp != 0)
         fps = (fpsFrame * 1000) / temp;
@@ -229,7 +229,7 @@ bool Engine::frame_pass()
     if (fpsFrame > 20)
     {
         fpsFrame = 0;
-        stime = SDL_GetTicks();
+        stime = Velmor::ticks();
     }
 
     aim_step();
@@ -249,9 +249,9 @@ void Engine::handle_events()
     if (Velmor::close_requested())
         quit = true;
 
-    if (Velmor::button_held(joystick, Velmor::BUTTON_B) && SDL_GetTicks() - lastShotTime > 200)
+    if (Velmor::button_held(joystick, Velmor::BUTTON_B) && Velmor::ticks() - lastShotTime > 200)
     {
-        lastShotTime = SDL_GetTicks();
+        lastShotTime = Velmor::ticks();
         tufek.fire();
     }
 
@@ -296,11 +296,7 @@ void Engine::aim_step()
 {
     if (aimStep == 0)
         return;
-    aimX += 5 * aimStep;
-    if (aimX < Tufek::AIM_MIN)
-        aimX = Tufek::AIM_MIN;
-    if (aimX > Tufek::AIM_MAX)
-        aimX = Tufek::AIM_MAX;
+    aimX = Tufek::aim_within(aimX + 5 * aimStep);
     tufek.tufekMove(aimX, aimY);
     aimStep = 0;
 }
@@ -563,6 +559,21 @@ void Engine::restart_levels()
     viewRect.x = static_cast<Sint16>(W);
     back02Alpha = 0.0f;
     groundParacCount = 0;
+}
+
+void Engine::play_from(int level_, int frame, bool stageOpened)
+{
+    restart_levels();
+    level = level_;
+    int* const frames[] = { NULL, &level1Frame, &level2Frame, &level3Frame };
+    if (1 <= level && level <= 3)
+        *frames[level] = frame;
+    if (stageOpened)
+    {
+        back02Alpha = 255.0f;
+        bombersSent = true;
+    }
+    gameState = 1;
 }
 
 void Engine::send_level1_wave(int waveSize)

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "SDL_mixer.h"
-#include "velmor.h"
+#include "report.h"
 
 namespace
 {
@@ -42,7 +42,7 @@ bool AudioDevice::open(int frequency, Uint16 format, int channels, int chunk_siz
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != -1 && opened(frequency, format, channels, chunk_size))
         return true;
-    Velmor::error_message_handler(std::string("No sound (") + SDL_GetError() + "): Skarvo plays silently.");
+    Report::error(std::string("No sound (") + SDL_GetError() + "): Skarvo plays silently.");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     static char silent[] = "SDL_AUDIODRIVER=dummy";
     SDL_putenv(silent);
