@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
 src=$work/skarvo-$version
 mkdir "$src"
-snapshot=$(git -C "$top" stash create)
+snapshot=$(git -C "$top" -c user.name=skarvo-build -c user.email=build@skarvo.example stash create)
 git -C "$top" archive --format=tar "${snapshot:-HEAD}" | tar -x -C "$src"
 
 cd "$src"
