@@ -20,6 +20,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_window as window_test  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
 
 ROOT = window_test.ROOT
 OUT = os.path.join(ROOT, "out", "e2e-install")
@@ -63,7 +64,7 @@ def play_installed(prefix):
     with tempfile.TemporaryDirectory() as elsewhere:
         command = check_files(prefix)
 
-        xvfb, display = window_test.start_xvfb()
+        xvfb, display = start_xvfb()
         game = None
         try:
             window_test.DISPLAY = display

@@ -8,6 +8,7 @@
 
 #include "engine_fixture.h"
 #include "key_event.h"
+#include "pixel_compare.h"
 #include "bulletFlak.h"
 
 namespace
@@ -90,9 +91,7 @@ TEST_F(EngineTest, FirstGameFrameShowsTheBattlefieldAsLoaded)
     engine->play_from(1, 0);
     game_frames(1);
     // The sky above the title and left of the life icons is the picture itself.
-    for (int y = 0; y < 90; ++y)
-        for (int x = 0; x < 200; ++x)
-            ASSERT_EQ(pixel(screen, x, y), Velmor::getpixel(fresh, x, y)) << x << "," << y;
+    EXPECT_EQ(differing(screen, fresh, make_rect(0, 0, 200, 90)), 0);
     SDL_FreeSurface(fresh);
 }
 
@@ -190,10 +189,7 @@ TEST_F(EngineTest, SelectStartsTheGameOnlyFromTheMenuAndStartWins)
 TEST_F(EngineTest, ClosingTheWindowQuits)
 {
     engine->play_from(1, 0);
-    SDL_Event e;
-    SDL_memset(&e, 0, sizeof e);
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
+    ASSERT_TRUE(push_quit());
     engine->handle_events();
     EXPECT_TRUE(engine->quit);
 }
@@ -434,13 +430,7 @@ struct QuitWay
 
 
 const QuitWay QUIT_WAYS[] = {
-    { "WindowClosed",
-      [](Engine&) {
-          SDL_Event e;
-          SDL_memset(&e, 0, sizeof e);
-          e.type = SDL_QUIT;
-          SDL_PushEvent(&e);
-      } },
+    { "WindowClosed", [](Engine&) { ASSERT_TRUE(push_quit()); } },
     { "Sigterm", [](Engine&) { raise(SIGTERM); } },
     { "StartToTheMenuThenStartAgain",
       [](Engine& e) {
