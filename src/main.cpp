@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "data_folder.h"
 #include "engine.h"
 #include "process_guard.h"
@@ -18,9 +19,18 @@ int init_SDL(SDL_Surface** screen)
 }
 }
 
-int main()
+int main(int argc, char** argv)
 {
     ProcessGuard::prepare();
+#ifdef SKARVO_CONSOLE
+    // The console's menu starts the game with no options; it takes none.
+    (void)argc;
+    (void)argv;
+#else
+    const CommandLine options(argc, argv);
+    if (options.request() != CommandLine::PLAY)
+        return options.answer(SKARVO_VERSION, SKARVO_DATA_FOR_HELP);
+#endif
     if (!DataFolder::enter())
         return 1;
     SDL_Surface* screen = NULL;

@@ -3,7 +3,11 @@
 it: the menu entry and the AppStream file pass their validators, the icons
 are there at every size, and the entry's command, started from another
 folder on a desktop without a sound device, shows the menu at 4x, says in
-one line (and nothing more) that it plays silently, and quits on Escape."""
+one line (and nothing more) that it plays silently, and quits on Escape.
+
+    e2e_install.py BUILD                 installs BUILD into a temporary prefix
+    e2e_install.py --installed PREFIX    the game as already installed there
+                                         (/usr, from the Debian package)"""
 import configparser
 import glob
 import os
@@ -20,7 +24,6 @@ import x_screen  # noqa: E402
 from xvfb import start_xvfb  # noqa: E402
 
 ROOT = window_test.ROOT
-BUILD = sys.argv[1]
 OUT = os.path.join(ROOT, "out", "e2e-install")
 
 
@@ -34,6 +37,8 @@ def check_files(prefix):
         icon = Image.open(os.path.join(share, "icons", "hicolor", "%dx%d" % (size, size), "apps", "skarvo.png"))
         assert icon.size == (size, size) and icon.mode == "RGBA", (size, icon.size, icon.mode)
     assert os.path.isfile(os.path.join(share, "games", "skarvo", "res", "gfx", "menu.jpg"))
+    assert os.path.isfile(os.path.join(share, "man", "man6", "skarvo.6")) \
+        or os.path.isfile(os.path.join(share, "man", "man6", "skarvo.6.gz")), "no manual page"
     parser = configparser.ConfigParser(interpolation=None)
     parser.read(entry)
     return parser["Desktop Entry"]["Exec"].split()
@@ -46,9 +51,18 @@ def has_sound_device():
 
 
 def main():
+    if sys.argv[1] == "--installed":
+        play_installed(sys.argv[2])
+        return
+    with tempfile.TemporaryDirectory() as prefix:
+        subprocess.run(["cmake", "--install", sys.argv[1], "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        play_installed(prefix)
+
+
+def play_installed(prefix):
     os.makedirs(OUT, exist_ok=True)
-    with tempfile.TemporaryDirectory() as prefix, tempfile.TemporaryDirectory() as elsewhere:
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+    with tempfile.TemporaryDirectory() as elsewhere:
         command = check_files(prefix)
 
         xvfb, display = start_xvfb()

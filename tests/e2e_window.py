@@ -11,6 +11,7 @@ runs GAME, or GAME through a launcher such as an emulator
 (qemu-arm -L SYSROOT ./skarvo) when it is built for another machine. With
 --console it plays the console's build, whose screen is shown as it is:
 the menu, the battlefield, the menu again, quit, all at 320 x 240."""
+import ctypes
 import os
 import subprocess
 import sys
@@ -25,6 +26,14 @@ CONSOLE = sys.argv[1:2] == ["--console"]
 GAME = sys.argv[2:] if CONSOLE else sys.argv[1:]
 OUT = os.path.join(ROOT, "out", "e2e")
 DISPLAY = None
+
+
+def sdl12_over_sdl2():
+    """SDL 1.2 over SDL 2 (sdl12-compat, which numbers itself 1.2.50 and
+    on) as the loader finds it here, rather than the classic library."""
+    linked = ctypes.CDLL("libSDL-1.2.so.0").SDL_Linked_Version
+    linked.restype = ctypes.POINTER(ctypes.c_uint8 * 3)
+    return linked().contents[2] >= 50
 
 
 def screen(name):
@@ -134,14 +143,22 @@ def main():
         assert white_count(menu, (40, 200, 280, 225)) > 200, "no prompt on the menu"
 
         key("F11", window)
+        # The window covers the desktop, the picture centred in it at 4x,
+        # black around it. SDL 1.2 puts it at the screen's corner itself;
+        # over SDL 2 the window manager does (Xvfb has none, so the window
+        # stays where it stood).
         time.sleep(1.0)
+        wx, wy, ww, wh = geometry(window)
+        assert (ww, wh) == (1920, 1080), (ww, wh)
+        assert (wx, wy) == (0, 0) or sdl12_over_sdl2(), (wx, wy)
         full = screen("2-menu-fullscreen")
-        assert full.size == (1920, 1080)
-        centred = game_picture(full, 320, 60, 4)
+        centred = game_picture(full, wx + 320, wy + 60, 4)
         assert mean_difference(centred, menu_picture, title) < 6, "fullscreen does not show the menu"
         for box in ((0, 0, 320, 1080), (1600, 0, 1920, 1080), (0, 0, 1920, 60), (0, 1020, 1920, 1080)):
-            assert max(ImageStat.Stat(full.crop(box)).extrema[c][1] for c in range(3)) == 0, \
-                "not black around the picture"
+            box = (wx + box[0], wy + box[1], min(1920, wx + box[2]), min(1080, wy + box[3]))
+            if box[0] < box[2] and box[1] < box[3]:
+                assert max(ImageStat.Stat(full.crop(box)).extrema[c][1] for c in range(3)) == 0, \
+                    "not black around the picture"
         key("F11", window)
         time.sleep(1.0)
         shot("3-menu-window-again", window, 4)

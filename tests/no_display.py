@@ -11,6 +11,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_window import sdl12_over_sdl2  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GAME = sys.argv[1:]
 # Terminal control sequences: set-up and restoring of the screen, not text.
@@ -63,9 +66,26 @@ def refuses_the_fallback():
     # Each message one line, and no empty line after the last.
     assert text.replace("\r", "").endswith("Error in initialize\n"), repr(text[-80:])
     print("without a display the program wrote:", lines, flush=True)
+    # SDL 1.2 over SDL 2 tries Wayland first, and libwayland complains of
+    # the session it does not find: its line, not the game's.
+    lines = [line for line in lines if not line.startswith("error: XDG_RUNTIME_DIR")]
     assert status == 1, "exit status %d" % status
     assert lines[0].startswith("No usable display:"), lines
     assert lines[1:] == ["Error in initialize"], lines
+
+
+def refuses_a_driver_it_lacks():
+    """SDL 2 has no text driver: asked for one, the program says so and
+    ends with status 1."""
+    game, master = start({"SDL_VIDEODRIVER": "caca"})
+    out = read_some(master, 30)
+    status = game.wait(timeout=30)
+    os.close(master)
+    lines = [line for line in CONTROL.sub(b"", out).decode("latin-1").replace("\r", "").split("\n")
+             if line.strip()]
+    print("asked for the text driver, SDL 1.2 over SDL 2 wrote:", lines, flush=True)
+    assert status == 1, "exit status %d" % status
+    assert len(lines) == 2 and "caca" in lines[0] and lines[1] == "Error in initialize", lines
 
 
 def plays_in_letters_when_asked():
@@ -92,4 +112,7 @@ def plays_in_letters_when_asked():
 
 if __name__ == "__main__":
     refuses_the_fallback()
-    plays_in_letters_when_asked()
+    if sdl12_over_sdl2():
+        refuses_a_driver_it_lacks()
+    else:
+        plays_in_letters_when_asked()

@@ -22,6 +22,10 @@ protected:
     void TearDown() override { Velmor::velmor_quit(); }
 
 public:
+    // SDL 1.2 over SDL 2 (sdl12-compat, which numbers itself 1.2.50 and on)
+    // rather than the classic library.
+    static bool sdl12_over_sdl2() { return SDL_Linked_Version()->patch >= 50; }
+
     // The pixel at (x, y) as 8-bit red, green and blue.
     static void rgb_at(SDL_Surface* s, int x, int y, Uint8& r, Uint8& g, Uint8& b)
     {

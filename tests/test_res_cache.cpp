@@ -76,8 +76,10 @@ TEST_F(SdlTest, EveryPictureHasTheFilesPixelsInEveryCopy)
             if (p.keyed)
                 EXPECT_EQ(got->format->colorkey, SDL_MapRGB(got->format, p.r, p.g, p.b)) << p.path;
             // Keyed pictures are run-length encoded for their blits, but
-            // for the strip wider than the screen.
-            EXPECT_EQ((got->flags & (SDL_RLEACCELOK | SDL_RLEACCEL)) != 0, p.keyed && got->w <= 320) << p.path;
+            // for the strip wider than the screen. SDL 2 keeps its own
+            // encoding out of the 1.2 surface's flags.
+            if (!sdl12_over_sdl2())
+                EXPECT_EQ((got->flags & (SDL_RLEACCELOK | SDL_RLEACCEL)) != 0, p.keyed && got->w <= 320) << p.path;
         }
 
         // A copy is the caller's own: mirroring it, drawing on it and

@@ -203,9 +203,12 @@ TEST_F(VelmorTest, LockingFollowsSdlsRule)
     Velmor::unlock_surface(s);
     SDL_SetColorKey(s, SDL_SRCCOLORKEY | SDL_RLEACCEL, 0);
     Velmor::draw_surface(0, 0, s, screen); // the first blit encodes the runs
-    ASSERT_TRUE(s->flags & SDL_RLEACCEL);
+    // SDL 1.2 over SDL 2 keeps its encoding to itself: the surface's pixels
+    // stay there to read and it asks for no lock.
+    const bool must_lock = !sdl12_over_sdl2();
+    ASSERT_EQ((s->flags & SDL_RLEACCEL) != 0, must_lock);
     Velmor::lock_surface(s);
-    EXPECT_EQ(s->locked, 1u);
+    EXPECT_EQ(s->locked, must_lock ? 1u : 0u);
     Velmor::unlock_surface(s);
     EXPECT_EQ(s->locked, 0u);
     SDL_FreeSurface(s);

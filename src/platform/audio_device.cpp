@@ -1,13 +1,46 @@
 #include "audio_device.h"
 
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include "SDL_mixer.h"
 #include "report.h"
 
+namespace
+{
+// The process that opened the mixer: a child forked from it has no audio
+// thread to stop (and waiting for one would never end).
+pid_t& opener()
+{
+    static pid_t pid = 0;
+    return pid;
+}
+
+// A process that ends through exit() while the mixer plays (a loader's
+// failure) stops the audio thread first: left running, it would go on
+// calling into libraries that the exit is already taking down (SDL 1.2
+// over SDL 2 crashes so).
+void close_at_exit()
+{
+    if (getpid() == opener())
+        Mix_CloseAudio();
+}
+
+bool opened(int frequency, Uint16 format, int channels, int chunk_size)
+{
+    if (Mix_OpenAudio(frequency, format, channels, chunk_size) == -1)
+        return false;
+    if (opener() == 0 && atexit(close_at_exit) != 0)
+        return true;
+    opener() = getpid();
+    return true;
+}
+}
+
 bool AudioDevice::open(int frequency, Uint16 format, int channels, int chunk_size)
 {
-    if (Mix_OpenAudio(frequency, format, channels, chunk_size) != -1)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != -1 && opened(frequency, format, channels, chunk_size))
         return true;
     Report::error(std::string("No sound (") + SDL_GetError() + "): Skarvo plays silently.");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -15,5 +48,5 @@ bool AudioDevice::open(int frequency, Uint16 format, int channels, int chunk_siz
     SDL_putenv(silent);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == -1)
         return false;
-    return Mix_OpenAudio(frequency, format, channels, chunk_size) != -1;
+    return opened(frequency, format, channels, chunk_size);
 }

@@ -13,7 +13,7 @@ bool TextFallback::refused()
     char name[32];
     if (SDL_VideoDriverName(name, sizeof name) == NULL)
         return false;
-    if (strcmp(name, "caca") != 0 && strcmp(name, "aalib") != 0)
+    if (strcmp(name, "caca") != 0 && strcmp(name, "aalib") != 0 && strcmp(name, "offscreen") != 0)
         return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;

@@ -2,12 +2,13 @@
 #define TEXT_FALLBACK_H
 
 // With no display, SDL 1.2 falls back on a driver that draws the screen as
-// letters in the terminal. The game plays there only when such a driver is
+// letters in the terminal; SDL 1.2 over SDL 2 (sdl12-compat) on one that
+// shows nothing at all. The game plays there only when such a driver is
 // asked for by name (SDL_VIDEODRIVER); otherwise it refuses to start.
 class TextFallback
 {
 public:
-    // True when SDL chose a text driver of its own accord. The video system
+    // True when SDL chose such a driver of its own accord. The video system
     // is then shut down again, which gives the terminal back as it was.
     static bool refused();
 

@@ -92,7 +92,9 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
     SCREEN_HEIGHT = height;
     SCREEN_BPP = bpp;
 
-    if (SDL_Init(SDL_INIT_EVERYTHING) == -1)
+    // Sound comes up on its own (AudioDevice): on SDL 1.2 over SDL 2 a
+    // missing sound driver would fail the whole start-up.
+    if (SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) == -1)
     {
         error_message_handler(SDL_GetError());
         return false;

@@ -48,7 +48,11 @@ for f in "$top"/src/platform/*.cpp; do
 done
 sources+=("$top"/src/platform/web/*.cpp "$top"/src/game/*.cpp "$top/src/main.cpp")
 
+# The page takes no options, but its program knows its version as the
+# desktop's does.
+version=$(sed -n 's/^project(skarvo VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 flags=(-std=c++98 -pedantic -Wall -Wextra -Werror -O2
+       -DSKARVO_VERSION="\"$version\"" -DSKARVO_DATA_FOR_HELP="\"res\""
        -I"$top/src/platform" -I"$top/src/game" -I"$top/src/platform/web")
 objects=()
 for f in "${sources[@]}"; do

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The real program's options, case by case: what it prints, where, and its
+exit status; with no option it starts the game. Then the one version: the
+program's, the package's (debian/changelog), the AppStream file's release
+and the README's must be the build's.
+
+    command_line.py VERSION BUILD [LAUNCHER...] GAME"""
+import datetime
+import email.utils
+import os
+import re
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+VERSION, BUILD = sys.argv[1], sys.argv[2]
+GAME = sys.argv[3:]
+
+HELP_HAS = [
+    "Usage: skarvo [--help | --version]",
+    "--version", "Left, Right", "Space, Left Ctrl", "Enter", "Escape", "F11",
+    "/share/games/skarvo/res",
+    "$XDG_DATA_HOME/skarvo/ (by default ~/.local/share/skarvo/)",
+    "$XDG_CONFIG_HOME/skarvo/ (by default ~/.config/skarvo/)",
+]
+
+# Options; stdout: exactly this, or holding all of these, or empty; the same
+# for stderr; the exit status.
+CASES = [
+    (["--version"], "skarvo %s\n" % VERSION, "", 0),
+    (["--help"], HELP_HAS, "", 0),
+    (["-h"], HELP_HAS, "", 0),
+    (["--help", "--version"], HELP_HAS, "", 0),
+    (["--version", "--help"], "skarvo %s\n" % VERSION, "", 0),
+    (["--fullscreen"], "", ["skarvo: unknown option '--fullscreen'"] + HELP_HAS, 2),
+    (["--version", "-x"], "", ["skarvo: unknown option '-x'"] + HELP_HAS, 2),
+    (["level2"], "", ["skarvo: unknown option 'level2'"] + HELP_HAS, 2),
+    (["--Version"], "", ["skarvo: unknown option '--Version'"] + HELP_HAS, 2),
+    ([""], "", ["skarvo: unknown option ''"] + HELP_HAS, 2),
+]
+
+
+def headless():
+    return dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+
+
+def check_text(what, got, want, options):
+    if isinstance(want, str):
+        assert got == want, "%s of %s: %r, not %r" % (what, options, got, want)
+    else:
+        missing = [w for w in want if w not in got]
+        assert not missing, "%s of %s lacks %s:\n%s" % (what, options, missing, got)
+
+
+def option_table():
+    for options, out, err, status in CASES:
+        # Started from another folder: the answers need no data.
+        r = subprocess.run(GAME + options, cwd="/", env=headless(), capture_output=True, text=True,
+                           timeout=30)
+        assert r.returncode == status, "%s: status %d, not %d" % (options, r.returncode, status)
+        check_text("stdout", r.stdout, out, options)
+        check_text("stderr", r.stderr, err, options)
+        print("%-22s status %d, %d lines out, %d lines on stderr" %
+              (" ".join(repr(o) for o in options), status, r.stdout.count("\n"), r.stderr.count("\n")))
+
+
+def answer_that_cannot_be_written():
+    for options in (["--version"], ["--help"]):
+        with open("/dev/full", "w") as full:
+            r = subprocess.run(GAME + options, env=headless(), stdout=full, stderr=subprocess.PIPE,
+                               timeout=30)
+        assert r.returncode == 1, "%s into a full disk: status %d" % (options, r.returncode)
+    print("--version and --help into a full disk: status 1")
+
+
+def no_option_plays():
+    game = subprocess.Popen(GAME, cwd=ROOT, env=headless(), stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True)
+    try:
+        time.sleep(3)
+        assert game.poll() is None, "with no option the game ended at once: %s" % (game.communicate(),)
+    finally:
+        game.kill()
+    out, err = game.communicate()
+    assert "Usage" not in out + err, out + err
+    print("no option: the game runs")
+
+
+def changelog_top():
+    """The version and day of debian/changelog's newest entry."""
+    with open(os.path.join(ROOT, "debian", "changelog")) as f:
+        text = f.read()
+    version = re.match(r"skarvo \(([^)]+)\) ", text).group(1)
+    stamp = re.search(r"^ -- .+?  (.+)$", text, re.M).group(1)
+    return version, email.utils.parsedate_to_datetime(stamp).astimezone(datetime.timezone.utc).strftime("%Y-%m-%d")
+
+
+def one_version():
+    changelog, day = changelog_top()
+    assert changelog == VERSION, "debian/changelog: %s, the build: %s" % (changelog, VERSION)
+
+    metainfo = ET.parse(os.path.join(BUILD, "dist", "org.skarvo.skarvo.metainfo.xml"))
+    releases = [r.get("version") for r in metainfo.getroot().iter("release")]
+    assert releases[:1] == [VERSION], "AppStream releases: %s, the build: %s" % (releases, VERSION)
+    date = metainfo.getroot().find("releases/release").get("date")
+    assert date == day, "AppStream release of %s, debian/changelog's of %s" % (date, day)
+
+    with open(os.path.join(ROOT, "README.md")) as f:
+        readme = f.read()
+    said = re.findall(r"Version (\d+\.\d+\.\d+)", readme)
+    assert said and all(v == VERSION for v in said), "README says version %s, the build: %s" % (said, VERSION)
+    print("version %s in the program, debian/changelog, the AppStream file (%s) and the README" % (VERSION, date))
+
+
+if __name__ == "__main__":
+    option_table()
+    answer_that_cannot_be_written()
+    no_option_plays()
+    one_version()
