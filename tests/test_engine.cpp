@@ -89,10 +89,20 @@ TEST_F(EngineTest, FirstGameFrameShowsTheBattlefieldAsLoaded)
     SDL_Surface* fresh = Velmor::load_image("res/gfx/back01.jpg");
     engine->gameState = 1;
     game_frames(1);
-    // The sky above the title and left of the life icons is the picture itself.
-    for (int y = 0; y < 90; ++y)
+    // The sky above the cross and the title, left of the life icons and
+    // right of the count of landed men, is the picture itself.
+    int counted = 0;
+    for (int y = 0; y < 84; ++y)
         for (int x = 0; x < 200; ++x)
+        {
+            if (x < 48 && y < 30)
+            {
+                counted += pixel(screen, x, y) != Velmor::getpixel(fresh, x, y);
+                continue;
+            }
             ASSERT_EQ(pixel(screen, x, y), Velmor::getpixel(fresh, x, y)) << x << "," << y;
+        }
+    EXPECT_GT(counted, 50); // the parachuter and his 0
     SDL_FreeSurface(fresh);
 }
 
@@ -107,7 +117,8 @@ TEST_F(EngineTest, SecondBackgroundFadesInOverTheFirst)
         engine->back02Alpha = alpha;
         game_frames(1);
         int same_as_day = 0, same_as_dark = 0;
-        for (int y = 0; y < 90; y += 3)
+        // Above the cross's row.
+        for (int y = 0; y < 84; y += 3)
             for (int x = 0; x < 260; x += 3)
             {
                 const Uint32 p = pixel(screen, x, y);
@@ -116,11 +127,11 @@ TEST_F(EngineTest, SecondBackgroundFadesInOverTheFirst)
             }
         SCOPED_TRACE(alpha);
         if (alpha < 1.0f)
-            EXPECT_EQ(same_as_day, 30 * 87); // below 1 the second one does not show
+            EXPECT_EQ(same_as_day, 28 * 87); // below 1 the second one does not show
         else if (alpha == 255.0f)
-            EXPECT_EQ(same_as_dark, 30 * 87);
+            EXPECT_EQ(same_as_dark, 28 * 87);
         else
-            EXPECT_LT(same_as_day + same_as_dark, 30 * 87 / 2); // a blend of both
+            EXPECT_LT(same_as_day + same_as_dark, 28 * 87 / 2); // a blend of both
     }
     SDL_FreeSurface(day);
     SDL_FreeSurface(dark);

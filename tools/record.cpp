@@ -22,6 +22,7 @@
 #include "engine.h"
 #include "key_event.h"
 #include "velmor.h"
+#include "scratch_home.h"
 
 namespace
 {
@@ -138,6 +139,8 @@ void default_script(std::vector<Hold>& holds, std::vector<Shot>& shots, std::str
 
 int main(int argc, char** argv)
 {
+    // What the games played here leave behind is not the player's.
+    ScratchHome home;
     if (argc < 2)
     {
         fprintf(stderr, "usage: skarvo_record OUTDIR [hold:FROM-TO:BUTTON | shot:FRAME:NAME | gameover:NAME]...\n");

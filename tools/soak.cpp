@@ -33,6 +33,7 @@
 #include "key_event.h"
 #include "parachuter.h"
 #include "velmor.h"
+#include "scratch_home.h"
 
 namespace
 {
@@ -419,6 +420,8 @@ int soak(Engine& engine, const Options& o)
 
 int main(int argc, char** argv)
 {
+    // What the games played here leave behind is not the player's.
+    ScratchHome home;
     Options o;
     if (!parse(argc, argv, o))
     {

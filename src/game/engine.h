@@ -6,9 +6,14 @@
 #include "velmor.h"
 #include "tufek.h"
 #include "air_enemy.h"
+#include "aim_keys.h"
+#include "best_game.h"
+#include "tally.h"
 
 class BulletFlak;
 class Crossfade;
+class LandedCount;
+class TallyBoard;
 
 // The game's one central object: the frame loop, the buttons, the menu, the
 // game frame, the level script with its boss stages, and everything in play.
@@ -87,6 +92,16 @@ public:
     // Game frames from the gun's end to the menu: time to watch it burn and
     // read the message (5 s at 60 frames a second).
     static const int GAME_OVER_FRAMES = 300;
+    // The first second of a game over: SELECT and START wait it out, so
+    // that the tally is seen.
+    static const int GAME_OVER_SKIP_FRAMES = 60;
+
+    // How this game has gone so far, and the best game kept.
+    const Tally& game_tally() const;
+    const BestGame& best_game() const;
+    // The men landed in this level, as the top-left corner shows them:
+    // counted live until the boss stage, then the count that sized the wave.
+    int landed_in_level();
 
 private:
     Engine(const Engine&);
@@ -103,9 +118,18 @@ private:
     void aim_step();
     void back_to_menu();
     void new_game();
+    void game_over();
+    bool game_over_skippable();
+    void count_down(AirEnemy* aircraft);
 
-    // LEFT or RIGHT as last seen since the last drawn frame: -1, +1, or 0.
-    int aimStep;
+    AimKeys aimKeys;
+    Tally tally;
+    BestGame bestGame;
+    LandedCount* landedCount;
+    TallyBoard* tallyBoard;
+    // SELECT has acted (or been pressed in a game) and is not yet let go.
+    bool selectHeld;
+
     // Game frames drawn since the gun was destroyed.
     int gameOverFrame;
 

@@ -19,6 +19,9 @@ int Velmor::SCREEN_WIDTH = 0;
 Uint32 Velmor::KEYS_HELD = 0;
 Uint32 Velmor::KEYS_TAPPED = 0;
 bool Velmor::CLOSE_REQUESTED = false;
+bool Velmor::FOCUS_LOST = false;
+bool Velmor::MUTED = false;
+KeptSettings Velmor::SETTINGS;
 DesktopWindow Velmor::WINDOW;
 SDL_Joystick* Velmor::PAD_JOYSTICK = NULL;
 PadReading Velmor::PAD_READING = { 0, SDL_HAT_CENTERED, 0 };
@@ -125,6 +128,10 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
 #ifdef SKARVO_CONSOLE
     SCREEN = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags);
 #else
+    // The window as the player left it.
+    SETTINGS.load();
+    MUTED = SETTINGS.muted();
+    WINDOW.prefer(SETTINGS.factor(), SETTINGS.fullscreen());
     // SDL tells the desktop's size only before the first video mode is set.
     const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
     SCREEN = WINDOW.open(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags, desktop != NULL ? desktop->current_w : 0,
@@ -140,6 +147,7 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
         error_message_handler(SDL_GetError());
         return false;
     }
+    AudioDevice::set_muted(MUTED);
     if (TTF_Init() == -1)
     {
         error_message_handler(SDL_GetError());
@@ -645,6 +653,7 @@ void Velmor::pump_buttons()
 {
     KEYS_TAPPED = 0;
     PAD_READ = false;
+    FOCUS_LOST = false;
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
@@ -653,11 +662,26 @@ void Velmor::pump_buttons()
             CLOSE_REQUESTED = true;
             continue;
         }
+        if (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPINPUTFOCUS) != 0 && event.active.gain == 0)
+        {
+            // Keys let go elsewhere never come back up here.
+            FOCUS_LOST = true;
+            KEYS_HELD = 0;
+            continue;
+        }
 #ifndef SKARVO_CONSOLE
         if (event.type == SDL_VIDEOEXPOSE)
             WINDOW.exposed();
-        if (event.type == SDL_KEYDOWN && WINDOW.handle_key(event.key.keysym))
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_m)
+        {
+            toggle_mute();
             continue;
+        }
+        if (event.type == SDL_KEYDOWN && WINDOW.handle_key(event.key.keysym))
+        {
+            keep_settings();
+            continue;
+        }
 #endif
         if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)
             continue;
@@ -703,6 +727,48 @@ bool Velmor::button_held(SDL_Joystick* joystick, int button)
 bool Velmor::close_requested()
 {
     return CLOSE_REQUESTED;
+}
+
+bool Velmor::focus_lost()
+{
+    return FOCUS_LOST;
+}
+
+void Velmor::toggle_mute()
+{
+    MUTED = !MUTED;
+    AudioDevice::set_muted(MUTED);
+    keep_settings();
+}
+
+bool Velmor::muted()
+{
+    return MUTED;
+}
+
+void Velmor::keep_settings()
+{
+#ifndef SKARVO_CONSOLE
+    SETTINGS.keep(WINDOW.window_factor(), WINDOW.fullscreen(), MUTED);
+#endif
+}
+
+void Velmor::play_own_sound(Mix_Chunk* sound)
+{
+    if (sound != NULL)
+        Mix_PlayChannel(AudioDevice::OWN_CHANNEL, sound, 0);
+}
+
+bool Velmor::load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version, KeptNumber* numbers,
+                       int count)
+{
+    return KeptRecord::load(folder, file, kind, version, numbers, count);
+}
+
+bool Velmor::save_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                       const KeptNumber* numbers, int count)
+{
+    return KeptRecord::save(folder, file, kind, version, numbers, count);
 }
 
 void Velmor::flip_screen()

@@ -9,6 +9,8 @@
 #include "SDL_ttf.h"
 
 #include "desktop_window.h"
+#include "kept_record.h"
+#include "kept_settings.h"
 #include "pad_map.h"
 
 class ResCache;
@@ -106,6 +108,24 @@ public:
     static void pump_buttons();
     static bool button_held(SDL_Joystick* joystick, int button);
     static bool close_requested();
+    // The window lost the keyboard's focus in this pass (keys held then
+    // count as let go).
+    static bool focus_lost();
+    // M on a desktop: music and effects off and on at once, kept with the
+    // window's settings.
+    static void toggle_mute();
+    static bool muted();
+
+    // Plays a sound on the channel kept for the player's own sound: it is
+    // always heard, cutting whatever that channel still played.
+    static void play_own_sound(Mix_Chunk* sound);
+
+    // Records kept between runs (KeptRecord): read with distrust, written
+    // whole or not at all.
+    static bool load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                          KeptNumber* numbers, int count);
+    static bool save_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                          const KeptNumber* numbers, int count);
 
     // Puts the drawn screen on the display.
     static void flip_screen();
@@ -121,6 +141,10 @@ private:
     static Uint32 KEYS_HELD;
     static Uint32 KEYS_TAPPED;
     static bool CLOSE_REQUESTED;
+    static bool FOCUS_LOST;
+    static bool MUTED;
+    static KeptSettings SETTINGS;
+    static void keep_settings();
     static DesktopWindow WINDOW;
     static SDL_Joystick* PAD_JOYSTICK;
     static PadMap PAD_MAP;
