@@ -1,6 +1,8 @@
 // The game as a player meets it, through the real frame loop on a clock the
 // test turns: the aim moves by the drawn frame, a game ends and a new one
 // starts, a game left for the menu resumes.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine_fixture.h"
 #include "fixed_clock.h"
 #include "landed_count.h"
+#include "tally_board.h"
 
 namespace
 {
@@ -520,4 +523,63 @@ TEST_F(PlayTest, LosingTheFocusInAGameGoesToTheMenu)
     draw_frames(20);
     EXPECT_EQ(engine->aimX, aim);
     EXPECT_EQ(engine->level1Frame, frame + 21);
+}
+
+// A game played to its end: the tally under " Game   Over ", the best game
+// kept, and after a restart the best still known and shown.
+TEST_F(PlayTest, TheGameOverShowsTheTallyAndTheBestSurvivesARestart)
+{
+    // The board's rows, below the game-over text: how much white is there.
+    auto board_ink = [&] {
+        int white = 0;
+        for (int y = TallyBoard::TOP; y < TallyBoard::TOP + TallyBoard::LINES * TallyBoard::LINE_STEP; ++y)
+            for (int x = 0; x < 320; ++x)
+            {
+                Uint8 r, g, b;
+                rgb_at(screen, x, y, r, g, b);
+                white += r == 255 && g == 255 && b == 255;
+            }
+        return white;
+    };
+    // Until the first helicopter is in the sky, then four shells into it.
+    select_and_draw_first_game_frame();
+    while (engine->airEnemies.empty())
+        draw_frames(1, 16);
+    AirEnemy* first = engine->airEnemies[0];
+    while (first->getRect().x < 40 || first->getRect().x > 240)
+        draw_frames(1, 16);
+    for (int i = 0; i < 4; ++i)
+    {
+        const SDL_Rect r = first->getRect();
+        ASSERT_NE(r.w, 0);
+        engine->bullets[i].setfBullet(r.x + r.w / 2, r.y + r.h / 2, 0.0f);
+        engine->bullets[i].move();
+        engine->detect_collusions();
+    }
+    EXPECT_EQ(engine->game_tally().helicopters(), 1);
+    const int before = board_ink();
+
+    for (int i = 0; i < 3; ++i)
+        engine->tufek.hit();
+    draw_frames(2, 16);
+    EXPECT_GT(board_ink(), before + 200); // the tally is written out
+    ASSERT_TRUE(engine->best_game().known());
+    EXPECT_EQ(engine->best_game().best().helicopters(), 1);
+    EXPECT_EQ(engine->best_game().best().level(), 1);
+    std::ifstream kept(home.data() + "best");
+    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "skarvo-best 1\nlevel 1\nmen " + std::to_string(engine->game_tally().men()) +
+                        "\nhelicopters 1\nbombers 0\n");
+
+    // A restart: the best is read back; a worse game leaves it be.
+    engine.reset(new Engine(screen));
+    ASSERT_TRUE(engine->best_game().known());
+    EXPECT_EQ(engine->best_game().best().helicopters(), 1);
+    select_and_draw_first_game_frame();
+    for (int i = 0; i < 3; ++i)
+        engine->tufek.hit();
+    draw_frames(2, 16);
+    EXPECT_EQ(engine->best_game().best().helicopters(), 1);
+    EXPECT_EQ(engine->game_tally().helicopters(), 0);
+    EXPECT_GT(board_ink(), 400); // this game's line and the best game's
 }
