@@ -9,18 +9,21 @@ const int TallyBoard::LINE_STEP;
 
 namespace
 {
-// "LEVEL 2   MEN 14   HELICOPTERS 3   BOMBERS 1", after its heading.
-void describe(char* text, size_t size, const char* heading, const Tally& t)
+// "LEVEL 2   MEN 14   HELICOPTERS 3   BOMBERS 1".
+void describe(char* text, size_t size, const Tally& t)
 {
-    snprintf(text, size, "%sLEVEL %d   MEN %d   HELICOPTERS %d   BOMBERS %d", heading, t.level(), t.men(),
-             t.helicopters(), t.bombers());
+    snprintf(text, size, "LEVEL %d   MEN %d   HELICOPTERS %d   BOMBERS %d", t.level(), t.men(), t.helicopters(),
+             t.bombers());
 }
 }
 
-TallyBoard::TallyBoard(TTF_Font* font_, SDL_Color colour_) : font(font_), colour(colour_)
+TallyBoard::TallyBoard(TTF_Font* font_, SDL_Color colour_) : font(font_), colour(colour_), rendered(LINES)
 {
     for (int i = 0; i < LINES; ++i)
+    {
         lines[i] = NULL;
+        texts[i][0] = '\0';
+    }
 }
 
 TallyBoard::~TallyBoard()
@@ -41,26 +44,30 @@ void TallyBoard::clear()
 void TallyBoard::show(const Tally& game, const Tally& best, bool newBest)
 {
     clear();
-    char text[LINES][128];
-    snprintf(text[0], sizeof text[0], "THIS GAME");
-    describe(text[1], sizeof text[1], "", game);
+    snprintf(texts[0], sizeof texts[0], "THIS GAME");
+    describe(texts[1], sizeof texts[1], game);
     if (newBest)
     {
-        snprintf(text[2], sizeof text[2], "YOUR BEST GAME SO FAR!");
-        text[3][0] = '\0';
+        snprintf(texts[2], sizeof texts[2], "YOUR BEST GAME SO FAR!");
+        texts[3][0] = '\0';
     }
     else
     {
-        snprintf(text[2], sizeof text[2], "BEST GAME");
-        describe(text[3], sizeof text[3], "", best);
+        snprintf(texts[2], sizeof texts[2], "BEST GAME");
+        describe(texts[3], sizeof texts[3], best);
     }
-    for (int i = 0; i < LINES; ++i)
-        if (text[i][0] != '\0')
-            lines[i] = TTF_RenderText_Solid(font, text[i], colour);
+    rendered = 0;
 }
 
 void TallyBoard::draw(SDL_Surface* screen)
 {
+    // One line rendered a frame, so that no frame of the game over does it all.
+    if (rendered < LINES)
+    {
+        if (texts[rendered][0] != '\0')
+            lines[rendered] = TTF_RenderText_Solid(font, texts[rendered], colour);
+        ++rendered;
+    }
     for (int i = 0; i < LINES; ++i)
         if (lines[i] != NULL)
             Velmor::draw_surface((screen->w - lines[i]->w) / 2, TOP + i * LINE_STEP, lines[i], screen);

@@ -6,8 +6,8 @@
 class Tally;
 
 // How the game went, shown under " Game   Over ": this game's tally, then
-// the best game so far (or word that this was it). Rendered once per game
-// over, drawn every frame after.
+// the best game so far (or word that this was it). Each line is rendered
+// once per game over, one a frame, and drawn every frame after.
 class TallyBoard
 {
 public:
@@ -30,7 +30,10 @@ private:
 
     TTF_Font* font;
     SDL_Color colour;
+    char texts[LINES][96];
     SDL_Surface* lines[LINES];
+    // Lines rendered so far.
+    int rendered;
 };
 
 #endif
