@@ -102,19 +102,30 @@ def cross_x(img, row=93):
     return None
 
 
+def find_window(name, env, process):
+    """The first window whose title matches name, once it shows; the
+    process that should show it must not end meanwhile."""
+    for _ in range(100):
+        r = subprocess.run(["xdotool", "search", "--name", name], env=env, capture_output=True, text=True)
+        if r.returncode == 0 and r.stdout.split():
+            return r.stdout.split()[0]
+        if process.poll() is not None:
+            print("Xvfb on", DISPLAY, "said:", open(os.path.join(OUT, "xvfb.log")).read())
+        assert process.poll() is None, "%s ended at start with status %d" % (process.args[0], process.returncode)
+        time.sleep(0.1)
+    raise AssertionError("the window %s did not appear" % name)
+
+
 def start_game(env):
     """The game started, and its window once it shows."""
     game = subprocess.Popen(GAME, cwd=ROOT, env=env)
-    for _ in range(100):
-        r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], env=env, capture_output=True, text=True)
-        if r.returncode == 0 and r.stdout.split():
-            time.sleep(1.5)
-            return game, r.stdout.split()[0]
-        if game.poll() is not None:
-            print("Xvfb on", DISPLAY, "said:", open(os.path.join(OUT, "xvfb.log")).read())
-        assert game.poll() is None, "the game ended at start with status %d" % game.returncode
-        time.sleep(0.1)
-    raise AssertionError("the game's window did not appear")
+    try:
+        window = find_window("^Skarvo$", env, game)
+    except AssertionError:
+        game.kill()
+        raise
+    time.sleep(1.5)
+    return game, window
 
 
 def quit_game(game, window):
@@ -151,15 +162,7 @@ def remembered_round(env, menu_picture, battlefield, sky, title):
         other = subprocess.Popen(["display", "-geometry", "+1600+840", os.path.join(ROOT, "res", "gfx", "menu.jpg")],
                                  env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            viewer = None
-            for _ in range(100):
-                r = subprocess.run(["xdotool", "search", "--name", "ImageMagick"], env=env,
-                                   capture_output=True, text=True)
-                if r.returncode == 0 and r.stdout.split():
-                    viewer = r.stdout.split()[0]
-                    break
-                time.sleep(0.1)
-            assert viewer, "the other window did not appear"
+            viewer = find_window("ImageMagick", env, other)
             subprocess.run(["xdotool", "windowfocus", "--sync", viewer], env=env, check=False, timeout=10)
             time.sleep(1.0)
             left = shot("12-focus-lost", window, 3)
@@ -219,21 +222,8 @@ def main():
             if subprocess.run(["xdotool", "getmouselocation"], env=env, capture_output=True).returncode == 0:
                 break
             time.sleep(0.1)
-        game = subprocess.Popen(GAME, cwd=ROOT, env=env)
-        window = None
-        for _ in range(100):
-            r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], env=env,
-                               capture_output=True, text=True)
-            if r.returncode == 0 and r.stdout.split():
-                window = r.stdout.split()[0]
-                break
-            if game.poll() is not None:
-                print("Xvfb on", DISPLAY, "said:", open(os.path.join(OUT, "xvfb.log")).read())
-            assert game.poll() is None, "the game ended at start with status %d" % game.returncode
-            time.sleep(0.1)
-        assert window, "the game's window did not appear"
         os.environ["DISPLAY"] = DISPLAY
-        time.sleep(1.5)
+        game, window = start_game(env)
 
         menu_picture = Image.open(os.path.join(ROOT, "res", "gfx", "menu.jpg")).convert("RGB")
         battlefield = Image.open(os.path.join(ROOT, "res", "gfx", "back01.jpg")).convert("RGB")

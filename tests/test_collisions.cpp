@@ -35,6 +35,18 @@ protected:
         return h;
     }
 
+    // The first man of a helicopter high above the screen, once he has
+    // opened his parachute well clear of it.
+    Parachuter& man_under_canopy(Helicopter*& h)
+    {
+        h = still_helicopter(-100);
+        h->jump(0);
+        Parachuter& man = h->getParachuters()[0];
+        for (int i = 0; i < 400 && !man.is_open(); ++i)
+            h->draw(screen);
+        return man;
+    }
+
     // A bomb in flight whose box is at (x + 12, y + 14).
     BulletBomber* bomb_at(int x, int y)
     {
@@ -86,12 +98,8 @@ TEST_F(CollisionTest, OneShellHitsAHelicopterAndItsParachuterAlike)
 
 TEST_F(CollisionTest, ShootingTheCanopySendsTheManDown)
 {
-    // High above the screen, so the man opens his parachute well clear of it.
-    Helicopter* h = still_helicopter(-100);
-    h->jump(0);
-    Parachuter& man = h->getParachuters()[0];
-    for (int i = 0; i < 400 && !man.is_open(); ++i)
-        h->draw(screen);
+    Helicopter* h = nullptr;
+    Parachuter& man = man_under_canopy(h);
     ASSERT_TRUE(man.is_open());
     const SDL_Rect canopy = man.get_parachute_rect();
     ASSERT_EQ(canopy.h, 10);
@@ -202,11 +210,8 @@ TEST_F(CollisionTest, LandedMenAreCountedAcrossAllHelicopters)
 TEST_F(CollisionTest, TheTallyCountsWhatIsBroughtDownOnce)
 {
     // A man whose canopy is shot, then the man himself as he falls: one man.
-    Helicopter* high = still_helicopter(-100, 2);
-    high->jump(0);
-    Parachuter& falling = high->getParachuters()[0];
-    for (int i = 0; i < 400 && !falling.is_open(); ++i)
-        high->draw(screen);
+    Helicopter* high = nullptr;
+    Parachuter& falling = man_under_canopy(high);
     ASSERT_TRUE(falling.is_open());
     const SDL_Rect canopy = falling.get_parachute_rect();
     shell_at(0, canopy.x + 1, canopy.y + 1);
