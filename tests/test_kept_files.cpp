@@ -16,6 +16,7 @@
 #include <string>
 
 #include "best_game.h"
+#include "engine.h"
 #include "kept_record.h"
 #include "kept_settings.h"
 #include "scratch_home.h"
@@ -314,5 +315,45 @@ TEST(KeptFolder, FollowsTheDesktopsBaseFolders)
         put("HOME", c.homeDir);
         EXPECT_EQ(KeptFolder::path(KeptFolder::DATA), c.dataWanted);
         EXPECT_EQ(KeptFolder::path(KeptFolder::CONFIG), c.configWanted);
+    }
+}
+
+// The game itself over damaged files: it starts, says one line for each,
+// and keeps good ones again.
+TEST_F(KeptFileTest, TheGameStartsOverDamagedFilesAndKeepsAgain)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const Damage& damage : DAMAGES)
+    {
+        SCOPED_TRACE(damage.what);
+        fs::remove_all(home.data());
+        fs::remove_all(home.config());
+        fs::create_directories(home.data());
+        fs::create_directories(home.config());
+        damage.make(home.data() + "best", GOOD_BEST);
+        damage.make(home.config() + "settings", GOOD_SETTINGS);
+
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(Velmor::init("Skarvo", 320, 240, 16, 60, 0));
+        {
+            Engine engine(Velmor::getScreen());
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(lines_in(said), 2) << said;
+            EXPECT_FALSE(engine.best_game().known());
+            EXPECT_FALSE(Velmor::muted());
+
+            // A game over and the mute: both kept again, in silence.
+            testing::internal::CaptureStderr();
+            engine.gameState = 1;
+            for (int i = 0; i < 3; ++i)
+                engine.tufek.hit();
+            engine.game_main();
+            Velmor::toggle_mute();
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        }
+        Velmor::velmor_quit();
+        EXPECT_NE(read_bytes(home.data() + "best").find("skarvo-best 1\nlevel 1\n"), std::string::npos);
+        EXPECT_NE(read_bytes(home.config() + "settings").find("mute 1\n"), std::string::npos);
     }
 }

@@ -24,6 +24,7 @@ KeptSettings::KeptSettings() : windowFactor(0), full(false), mute(false)
 
 void KeptSettings::load()
 {
+    *this = KeptSettings();
     KeptNumber numbers[COUNT] = {
         { "factor", 1, MOST_FACTOR, 0 },
         { "fullscreen", 0, 1, 0 },
