@@ -3,7 +3,7 @@
 # it in a window.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-"$top/tools/setup.sh" skarvo
+"$top/tools/setup.sh" --play
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${SDL_VIDEODRIVER:-}" ]; then
   echo "No display: Skarvo needs a graphical session (DISPLAY is not set)." >&2

@@ -205,10 +205,10 @@ inline bool is_mirror_of(SDL_Surface* a, SDL_Surface* b) { return pixels_match(a
 
 inline bool same_pixels(SDL_Surface* a, SDL_Surface* b) { return pixels_match(a, b, false); }
 
-// Waits out an animation step: more than 75 ms.
+// Turns the clock past an animation step: more than 75 ms.
 inline void wait_animation_step()
 {
-    SDL_Delay(80);
+    Velmor::turn_clock(80);
 }
 
 #endif

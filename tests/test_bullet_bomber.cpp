@@ -2,9 +2,8 @@
 #include "sdl_fixture.h"
 #include "bulletBomber.h"
 
-// The burst is timed by SDL's tick counter; the tests set the clock.
-static Uint32 fake_now = 0;
-extern "C" Uint32 SDL_GetTicks(void) { return fake_now; }
+// The clock reads 0 ms from the start and moves only when a test turns it.
+static const bool handClock = (Velmor::set_clock(0), true);
 
 namespace {
 
@@ -162,7 +161,7 @@ TEST_F(BombTest, BurstStepsBy127EveryMoreThan75msAndEndsAfter889)
     b.hit();
     ASSERT_NE(b.explosion, (SDL_Surface*)NULL);
 
-    fake_now = 2000;
+    Velmor::set_clock(2000);
     clear();
     b.draw(screen);
     SDL_Rect first = { 0, 0, 51, 46 };
@@ -172,18 +171,18 @@ TEST_F(BombTest, BurstStepsBy127EveryMoreThan75msAndEndsAfter889)
     EXPECT_EQ(opaque, same);
     EXPECT_EQ(127, b.explosion_frame.x);
 
-    fake_now = 2075;
+    Velmor::set_clock(2075);
     b.draw(screen);
     EXPECT_EQ(127, b.explosion_frame.x);
     for (int step = 2; step <= 7; step++)
     {
-        fake_now += 76;
+        Velmor::turn_clock(76);
         b.draw(screen);
         EXPECT_EQ(127 * step, b.explosion_frame.x);
         EXPECT_TRUE(b.is_set());
     }
     ASSERT_EQ(889, b.explosion_frame.x);
-    fake_now += 76;
+    Velmor::turn_clock(76);
     clear();
     b.draw(screen);
     SDL_Rect last = { 889, 0, 51, 46 };
@@ -200,7 +199,7 @@ TEST_F(BombTest, LaunchOnAHitBombMovesItsBurstButKeepsItHit)
     b.setbBullet(100, 50, 3.1415f);
     b.move();
     b.hit();
-    fake_now = 3000;
+    Velmor::set_clock(3000);
     b.draw(screen);
     ASSERT_EQ(127, b.explosion_frame.x);
 

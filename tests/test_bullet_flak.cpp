@@ -4,9 +4,8 @@
 #include "sdl_fixture.h"
 #include "bulletFlak.h"
 
-// The shell's burst is timed by SDL's tick counter; the tests set the clock.
-static Uint32 fake_now = 0;
-extern "C" Uint32 SDL_GetTicks(void) { return fake_now; }
+// The clock reads 0 ms from the start and moves only when a test turns it.
+static const bool handClock = (Velmor::set_clock(0), true);
 
 namespace {
 
@@ -249,7 +248,7 @@ TEST_F(FlakTest, BurstShowsEightFramesAtTheLastPositionThenRetires)
     ASSERT_NE(s.explosion, (SDL_Surface*)NULL);
 
     // The first frame is drawn with its top-left corner on the shell.
-    fake_now = 1000;
+    Velmor::set_clock(1000);
     clear();
     s.draw(screen);
     Velmor::lock_surface(screen);
@@ -270,17 +269,17 @@ TEST_F(FlakTest, BurstShowsEightFramesAtTheLastPositionThenRetires)
     EXPECT_EQ(8, s.explosion_frame.x);
 
     // Later frames step only when more than 50 ms have passed.
-    fake_now = 1050;
+    Velmor::set_clock(1050);
     s.draw(screen);
     EXPECT_EQ(8, s.explosion_frame.x);
     for (int frame = 2; frame <= 7; frame++)
     {
-        fake_now += 51;
+        Velmor::turn_clock(51);
         s.draw(screen);
         EXPECT_EQ(8 * frame, s.explosion_frame.x);
         EXPECT_TRUE(s.is_set());
     }
-    fake_now += 51;
+    Velmor::turn_clock(51);
     s.draw(screen);
     EXPECT_FALSE(s.is_set());
     SDL_Rect r = s.getRect();
@@ -295,11 +294,11 @@ TEST_F(FlakTest, RelaunchRestartsFlightColourSpriteAndBurst)
     for (int i = 0; i < 10; i++)
         s.draw(screen);
     s.hit();
-    fake_now = 5000;
+    Velmor::set_clock(5000);
     for (int i = 0; i < 3; i++)
     {
         s.draw(screen);
-        fake_now += 60;
+        Velmor::turn_clock(60);
     }
     ASSERT_EQ(24, s.explosion_frame.x);
 

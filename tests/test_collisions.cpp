@@ -170,7 +170,7 @@ TEST_F(CollisionTest, GameOverAfterThreeBombs)
     }
     EXPECT_TRUE(engine->tufek.is_hit());
     // The boss stage shows it in red.
-    engine->level = 2;
+    engine->play_from(2, 0);
     SDL_FillRect(screen, nullptr, 0);
     engine->manage_bosslevels(1);
     int red = 0;

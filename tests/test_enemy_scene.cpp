@@ -30,9 +30,9 @@ TEST_F(EnemyScene, EveryEnemyInOneFrame)
     shot.setParachuter(290, 150, 2, 1, 100);
     shot.move();
     shot.man_hit();
-    SDL_Delay(80);
+    Velmor::turn_clock(80);
     shot.draw(screen);  // first frame of the blood strip
-    SDL_Delay(80);
+    Velmor::turn_clock(80);
     shot.draw(screen);  // the second, over it
     falling.draw(screen);
     gliding.draw(screen);

@@ -88,7 +88,7 @@ TEST_F(EngineTest, OverlaysAreEmptyAndKeyedOnTheirFill)
 TEST_F(EngineTest, FirstGameFrameShowsTheBattlefieldAsLoaded)
 {
     SDL_Surface* fresh = Velmor::load_image("res/gfx/back01.jpg");
-    engine->gameState = 1;
+    engine->play_from(1, 0);
     game_frames(1);
     // The sky above the cross and the title, left of the life icons and
     // right of the count of landed men, is the picture itself.
@@ -111,8 +111,7 @@ TEST_F(EngineTest, SecondBackgroundFadesInOverTheFirst)
 {
     SDL_Surface* day = Velmor::load_image("res/gfx/back01.jpg");
     SDL_Surface* dark = Velmor::load_image("res/gfx/back02.jpg");
-    engine->gameState = 1;
-    engine->level = 0; // no script: only the backgrounds and the gun
+    engine->play_from(0, 0); // no script: only the backgrounds and the gun
     for (float alpha : { 0.0f, 0.9f, 128.0f, 255.0f })
     {
         engine->back02Alpha = alpha;
@@ -161,7 +160,7 @@ TEST_F(EngineTest, FrameCapSkipsPassesThatCountNothing)
 
 TEST_F(EngineTest, StartActsOnItsPress)
 {
-    engine->gameState = 1;
+    engine->play_from(1, 0);
     key(SDLK_ESCAPE, true);
     engine->handle_events();
     EXPECT_EQ(engine->gameState, 0);
@@ -202,7 +201,7 @@ TEST_F(EngineTest, SelectStartsTheGameOnlyFromTheMenuAndStartWins)
 
 TEST_F(EngineTest, ClosingTheWindowQuits)
 {
-    engine->gameState = 1;
+    engine->play_from(1, 0);
     SDL_Event e;
     SDL_memset(&e, 0, sizeof e);
     e.type = SDL_QUIT;
@@ -505,8 +504,8 @@ TEST_F(SlowHeardEngineTest, SirenCutsAFadingMenuTuneInsteadOfWaiting)
 {
     // The game resumed from the menu on the boss stage's first frame.
     Mix_PlayMusic(engine->menuMusic, -1);
-    engine->gameState = 0;
-    engine->level1Frame = 1900;
+    engine->play_from(1, 1900);
+    engine->gameState = 0; // left for the menu
     key(SDLK_RETURN, true);
     engine->handle_events();
     ASSERT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);

@@ -113,8 +113,7 @@ TEST_F(EngineTest, FadeShowsTheTwoBlitsPictureAtEveryOpacity)
 TEST_F(EngineTest, BossStageFramesShowWhatTheyShowedDrawnAfresh)
 {
     SDL_Surface* want = screen_sized();
-    engine->gameState = 1;
-    engine->level1Frame = 1900;
+    engine->play_from(1, 1900);
     engine->tufek.tufekMove(0, engine->aimY); // the aim cross above the warning's rows
     static const char* const warningText = " Be Careful ...   They are Coming ! ";
 
@@ -154,11 +153,7 @@ TEST_F(EngineTest, BossStageFramesShowWhatTheyShowedDrawnAfresh)
 TEST_F(EngineTest, GameOverFramesShowWhatTheyShowedDrawnAfresh)
 {
     SDL_Surface* want = screen_sized();
-    engine->gameState = 1;
-    engine->level1Frame = 1901; // past the stage's start, which clears the fade
-    engine->back02Alpha = 255.0f;
-    engine->bombersSent = true; // no warning, no pan
-    engine->panSpeed = 0;
+    engine->play_from(1, 1901, true); // past the stage's start, which clears the fade
     for (int i = 0; i < 3; ++i)
         engine->tufek.hit();
     ASSERT_TRUE(engine->tufek.is_hit());

@@ -7,9 +7,8 @@
 #include "sdl_fixture.h"
 #include "tufek.h"
 
-// Cooling and bursts follow SDL's tick counter; the stills set it.
-static Uint32 fake_now = 0;
-extern "C" Uint32 SDL_GetTicks(void) { return fake_now; }
+// The clock reads 0 ms from the start and moves only when a test turns it.
+static const bool handClock = (Velmor::set_clock(0), true);
 
 namespace {
 
@@ -85,7 +84,7 @@ TEST_P(GunSwing, ShellsInFlight)
 {
     Swing s = GetParam();
     Gun gun;
-    fake_now = 100;
+    Velmor::set_clock(100);
     for (int f = 0; f < 60; f++)
     {
         gun.tufekMove(160 + (s.aim_x - 160) * f / 40, 93);
@@ -125,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Stills, GunSwing, ::testing::Values(
 TEST_F(GunScene, OverheatedWithShellsBursting)
 {
     Gun gun;
-    fake_now = 100;
+    Velmor::set_clock(100);
     gun.tufekMove(200, 93);
     for (int i = 0; i < 25; i++)
     {
@@ -137,9 +136,9 @@ TEST_F(GunScene, OverheatedWithShellsBursting)
     shells[0].hit();
     shells[3].hit();
     shells[6].hit();
-    fake_now = 200;
+    Velmor::set_clock(200);
     frame(gun);
-    fake_now = 300;
+    Velmor::set_clock(300);
     frame(gun);
     save("gun_overheated");
     // A full bar (75 pixels, red) over the gauge.
@@ -155,11 +154,11 @@ TEST_F(GunScene, Destroyed)
     gun.hit();
     gun.hit();
     gun.hit();
-    fake_now = 1000;
+    Velmor::set_clock(1000);
     for (int f = 0; f < 4; f++)
     {
         frame(gun);
-        fake_now += 80;
+        Velmor::turn_clock(80);
     }
     save("gun_destroyed");
     EXPECT_GT(painted(110, 190, 100, 50), 200);

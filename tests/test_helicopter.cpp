@@ -133,15 +133,15 @@ TEST_F(HelicopterTest, DropPointsKeepOutOfTheBandOverTheGun)
     {
         // A draw inside the band is thrown away and drawn again for the
         // same man, so the points are the raw draws with the band left out.
-        srand(seed);
+        Velmor::seed_random(seed);
         std::vector<int> expected;
         while (expected.size() < 40)
         {
-            int r = rand() % 280;
+            int r = Velmor::random_number() % 280;
             if (!in_band(r))
                 expected.push_back(r);
         }
-        srand(seed);
+        Velmor::seed_random(seed);
         h.randomize_wheretojump(40);
         for (int i = 0; i < 40; ++i)
         {
@@ -212,9 +212,9 @@ TEST_F(HelicopterTest, AJumpingManFallsFastThenOpensBelowHisHeight)
         // A man set off twice keeps his flags, so each seed gets its own.
         HelicopterProbe h(30, 20, 2, 1);
         Parachuter& man = h.getParachuters()[0];
-        srand(seed);
-        const int open_height = rand() % 144;
-        srand(seed);
+        Velmor::seed_random(seed);
+        const int open_height = Velmor::random_number() % 144;
+        Velmor::seed_random(seed);
         h.jump(0);
         ASSERT_EQ(man.get_man_rect(), make_rect(30, 20, reference.closed_image->w, reference.closed_image->h));
         int y = 20;
@@ -236,18 +236,18 @@ TEST_F(HelicopterTest, TheRotorTurnsThroughItsThreePictures)
     for (int f = 0; f < 3; ++f)
         ASSERT_FALSE(same_pixels(h.frames[f], h.frames[(f + 1) % 3])) << "frames " << f << " and " << f + 1 << " are alike";
 
-    SDL_Delay(25);
+    Velmor::turn_clock(25);
     for (int k = 0; k < 5; ++k)
     {
         clear(screen);
         h.draw(screen);
         EXPECT_EQ(mismatches(screen, h.frames[k % 3], 100, 50, black(screen)), 0) << "draw " << k;
         EXPECT_EQ(h.rotor_step, k + 1);
-        SDL_Delay(25);
+        Velmor::turn_clock(25);
     }
 
     // Within 20 ms of a step the picture stays.
-    h.rotor_time = SDL_GetTicks();
+    h.rotor_time = Velmor::ticks();
     const int step = h.rotor_step;
     h.draw(screen);
     EXPECT_EQ(h.rotor_step, step);

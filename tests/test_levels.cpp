@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine->gameState = 1;
+        engine->play_from(1, 0);
     }
     // Plays game frames until the level's own counter reaches `frame`.
     void play_until(int& counter, int frame)

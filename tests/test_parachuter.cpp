@@ -118,9 +118,9 @@ TEST_F(ParachuterTest, TheLandingOffsetIsDrawnOnceFromZeroToSeventeen)
 {
     for (unsigned seed = 1; seed <= 40; ++seed)
     {
-        srand(seed);
-        const int expected = rand() % 18;
-        srand(seed);
+        Velmor::seed_random(seed);
+        const int expected = Velmor::random_number() % 18;
+        Velmor::seed_random(seed);
         ParachuterProbe p;
         EXPECT_EQ(p.ground_offset, expected);
         EXPECT_GE(p.ground_offset, 0);
@@ -274,9 +274,9 @@ TEST_F(ParachuterTest, AShotManCriesOneOfTwoDeathsAtEvenOdds)
     int ones = 0, threes = 0;
     for (unsigned seed = 1; seed <= 40; ++seed)
     {
-        srand(seed);
-        Mix_Chunk* expected = (rand() % 2 == 0) ? p.death1 : p.death3;
-        srand(seed);
+        Velmor::seed_random(seed);
+        Mix_Chunk* expected = (Velmor::random_number() % 2 == 0) ? p.death1 : p.death3;
+        Velmor::seed_random(seed);
         const size_t before = sounds_started().size();
         p.man_hit();
         std::vector<Mix_Chunk*> got = sounds_started();
@@ -326,7 +326,7 @@ TEST_F(ParachuterTest, TheBloodStripStepsNoFasterThanItsFrameTime)
     wait_animation_step();
     p.draw(screen);  // the first frame shows for a single draw
     EXPECT_EQ(p.blood_frame.x, 23);
-    p.frame_time = SDL_GetTicks();
+    p.frame_time = Velmor::ticks();
     p.draw(screen);
     EXPECT_EQ(p.blood_frame.x, 23);
     wait_animation_step();

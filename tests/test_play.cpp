@@ -34,6 +34,11 @@ std::vector<Uint16> pixels_of(SDL_Surface* s)
 class PlayTest : public EngineTest
 {
 protected:
+    void SetUp() override
+    {
+        fixed_clock::start();
+        EngineTest::SetUp();
+    }
     // One pass of the loop, `ms` milliseconds after the last; true if it drew.
     bool pass(Uint32 ms = 1)
     {
@@ -78,10 +83,10 @@ TEST_F(PlayTest, HeldKeysSweepTheAimFivePixelsPerDrawnFrameWithinTheRow)
     // A second's hold sweeps the row to its end, 5 pixels a frame once the
     // press has been held past the sweep's delay.
     key(SDLK_RIGHT, true);
-    const Uint32 pressed = fixed_clock::now();
+    const Uint32 pressed = Velmor::ticks();
     int last = engine->aimX;
     int frames = 0;
-    while (fixed_clock::now() - pressed < 1000)
+    while (Velmor::ticks() - pressed < 1000)
     {
         draw_frames(1);
         ++frames;
@@ -89,7 +94,7 @@ TEST_F(PlayTest, HeldKeysSweepTheAimFivePixelsPerDrawnFrameWithinTheRow)
         last = engine->aimX;
         if (frames == 1)
             EXPECT_EQ(moved, 5); // the press itself, on the next frame
-        else if (fixed_clock::now() - pressed < AimKeys::SWEEP_DELAY)
+        else if (Velmor::ticks() - pressed < AimKeys::SWEEP_DELAY)
             EXPECT_EQ(moved, 0) << frames;
         else if (engine->aimX < Tufek::AIM_MAX)
             EXPECT_EQ(moved, 5) << frames;
@@ -141,8 +146,8 @@ TEST_F(PlayTest, TapsNudgeTheAimOneStepAndOnlyHoldsSweep)
         engine->aimX = MIDDLE;
         draw_frames(2);
         key(c.key, true);
-        const Uint32 pressed = fixed_clock::now();
-        while (fixed_clock::now() - pressed < c.ms)
+        const Uint32 pressed = Velmor::ticks();
+        while (Velmor::ticks() - pressed < c.ms)
             pass();
         key(c.key, false);
         draw_frames(15); // let go: nothing more moves
@@ -205,7 +210,7 @@ TEST_F(PlayTest, FireButtonShootsAtOnceThenWhenMoreThan200msHavePassed)
 {
     select_and_draw_first_game_frame();
     fixed_clock::advance(300);
-    const Uint32 held = fixed_clock::now() + 1;
+    const Uint32 held = Velmor::ticks() + 1;
     key(SDLK_SPACE, true);
     std::vector<Uint32> shots;
     int launched = 0;
@@ -482,10 +487,10 @@ TEST_F(PlayTest, AfterTheFirstSecondSelectOrStartSkipsTheGameOver)
         draw_frames(2, 16);
         ASSERT_EQ(engine->gameState, 1); // the first second is the tally's
         key(skip, true);
-        const Uint32 pressed = fixed_clock::now();
+        const Uint32 pressed = Velmor::ticks();
         while (engine->gameState == 1)
             pass();
-        EXPECT_LT(fixed_clock::now() - pressed, 20u);
+        EXPECT_LT(Velmor::ticks() - pressed, 20u);
         EXPECT_FALSE(engine->quit);
         draw_frames(10); // held on, it starts nothing and quits nothing
         EXPECT_EQ(engine->gameState, 0);

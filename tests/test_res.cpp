@@ -3,6 +3,7 @@
 // with, keyed pictures are transparent where they should be and nowhere
 // else, the texts fit where they are drawn, and the sounds need no
 // conversion.
+#include "SDL_image.h"
 #include "sdl_fixture.h"
 
 #include <cstdio>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "res_cache.h"
+#include "SDL_image.h"
 #include "sdl_fixture.h"
 #include "scratch_home.h"
 

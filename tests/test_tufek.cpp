@@ -5,9 +5,8 @@
 #include "sdl_fixture.h"
 #include "tufek.h"
 
-// Cooling and the burst are timed by SDL's tick counter; the tests set it.
-static Uint32 fake_now = 0;
-extern "C" Uint32 SDL_GetTicks(void) { return fake_now; }
+// The clock reads 0 ms from the start and moves only when a test turns it.
+static const bool handClock = (Velmor::set_clock(0), true);
 
 namespace {
 
@@ -211,7 +210,7 @@ TEST_F(TufekTest, PoolIsUsedInRotation)
 TEST_F(TufekTest, OverheatLocksAfter25ShotsAndCoolsForSevenSteps)
 {
     Gun gun;
-    fake_now = 100;
+    Velmor::set_clock(100);
     for (int i = 0; i < 24; i++)
         gun.fire();
     gun.draw(screen);
@@ -228,21 +227,21 @@ TEST_F(TufekTest, OverheatLocksAfter25ShotsAndCoolsForSevenSteps)
     EXPECT_TRUE(gun.get_bullets()[5].getRect().w == 0);
 
     // No cooling step before the clock has passed 1000 ms.
-    fake_now = 1000;
+    Velmor::set_clock(1000);
     gun.draw(screen);
     EXPECT_EQ(25, gun.heat);
 
     // Steps come more than 500 ms apart; the seventh unlocks at 18.
-    fake_now = 1001;
+    Velmor::set_clock(1001);
     for (int step = 1; step <= 7; step++)
     {
         gun.draw(screen);
         EXPECT_EQ(25 - step, gun.heat) << "step " << step;
         EXPECT_EQ(step < 7, gun.locked) << "step " << step;
-        fake_now += 500;
+        Velmor::turn_clock(500);
         gun.draw(screen);
         EXPECT_EQ(25 - step, gun.heat) << "not a step at +500";
-        fake_now += 1;
+        Velmor::turn_clock(1);
     }
     EXPECT_EQ(0, gun.lock_ticks);
     gun.fire();
@@ -259,7 +258,7 @@ TEST_P(TufekBarTest, HeatBarWidthAndColour)
 {
     Bar b = GetParam();
     Gun gun;
-    fake_now = 0;
+    Velmor::set_clock(0);
     int width = b.width < gun.heat_bar->w ? b.width : gun.heat_bar->w;
 
     clear();
@@ -321,7 +320,7 @@ TEST_F(TufekTest, LifeIconsThenTheThirdHitDestroysWithASound)
 TEST_F(TufekTest, DestroyedGunPlaysItsBurstAndVanishes)
 {
     Gun gun;
-    fake_now = 10;
+    Velmor::set_clock(10);
     gun.fire();
     gun.draw(screen);
     SDL_Rect shell = gun.get_bullets()[0].getRect();
@@ -333,7 +332,7 @@ TEST_F(TufekTest, DestroyedGunPlaysItsBurstAndVanishes)
     gun.hit();
     ASSERT_TRUE(gun.is_hit());
 
-    fake_now = 2000;
+    Velmor::set_clock(2000);
     clear();
     gun.draw(screen);
     SDL_Rect first = { 0, 0, 51, 46 };
@@ -343,24 +342,24 @@ TEST_F(TufekTest, DestroyedGunPlaysItsBurstAndVanishes)
     EXPECT_EQ(opaque, same);
     EXPECT_EQ(51, gun.explosion_frame.x);
 
-    fake_now = 2075;
+    Velmor::set_clock(2075);
     gun.draw(screen);
     EXPECT_EQ(51, gun.explosion_frame.x);
     for (int frame = 2; frame <= 7; frame++)
     {
-        fake_now += 76;
+        Velmor::turn_clock(76);
         gun.draw(screen);
         EXPECT_EQ(51 * frame, gun.explosion_frame.x);
         EXPECT_TRUE(gun.visible);
     }
-    fake_now += 76;
+    Velmor::turn_clock(76);
     gun.draw(screen);
     EXPECT_FALSE(gun.visible);
 
     // Nothing of the gun is left; the shell stopped but keeps its box; no
     // cooling took place.
     clear();
-    fake_now += 1000;
+    Velmor::turn_clock(1000);
     gun.draw(screen);
     EXPECT_TRUE(black(0, 0, 320, 240));
     SDL_Rect after = gun.get_bullets()[0].getRect();

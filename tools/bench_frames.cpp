@@ -231,6 +231,7 @@ int play()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    fixed_clock::start();
     if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
         return 1;
     bare_frames(Velmor::getScreen());

@@ -1,22 +1,29 @@
-// A clock that the tool turns by hand, for runs that repeat exactly.
+// A clock that the program turns by hand, for runs that repeat exactly.
 //
-// Linked into a tool (never into the game), it stands in for SDL's tick
-// counter and for the C library's time(): every reading the game makes,
-// the helicopters' reseeding included, comes from here. The clock starts
-// at 0 ms and moves only when the tool says so, so two runs that turn it
-// the same way play the same game frame for frame, as fast as the machine
-// goes. rand and srand are replaced too, so that the game's thread has its
-// numbers to itself (the music player on SDL's audio thread draws some).
+// The game reads the time and draws its random numbers through Velmor;
+// start() sets its clock to 0 ms, to move only when the program turns it,
+// and gives the game a stream of numbers of its own from a fixed seed (the
+// helicopters reseed it from the clock). Two runs that turn the clock the
+// same way play the same game frame for frame, as fast as the machine goes.
 #ifndef FIXED_CLOCK_H
 #define FIXED_CLOCK_H
 
-#include <SDL.h>
+#include "velmor.h"
 
 namespace fixed_clock
 {
-// Milliseconds since the (pretend) start of SDL.
-Uint32 now();
-void advance(Uint32 ms);
+// Seed 1: the C library's own start.
+inline void start(unsigned seed = 1)
+{
+    Velmor::set_clock(0);
+    Velmor::use_random_stream(seed);
+}
+
+inline void advance(Uint32 ms)
+{
+    Velmor::turn_clock(ms);
+}
+
 // Turns the clock until the frame loop draws a frame; true when it drew one
 // (false only if `quit` stopped it first). One millisecond per pass, as a
 // fast machine would see it.

@@ -4,7 +4,7 @@
 # sources) and runs every test under them. Any report stops the test at once.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_SANITIZE=ON >/dev/null
+cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build "$top/build-asan" -j"$(nproc)"
 cd "$top/build-asan"
 ctest -j"$(nproc)" --output-on-failure --timeout 1800

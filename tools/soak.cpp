@@ -431,8 +431,8 @@ int main(int argc, char** argv)
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The same numbers on every run: a fixed seed, and the helicopters
-    // reseed from the fixed clock's time().
-    srand(1);
+    // reseed from the fixed clock's day.
+    fixed_clock::start(1);
     if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
         return 1;
     int status;

@@ -1,11 +1,14 @@
 #include "bomber.h"
 
+#include "explosion_strip.h"
+#include "turns.h"
+
 #include <cmath>
 #include <cstdlib>
 
 Bomber::Bomber(int px, int py, int tx, int ty, int sp, int drop)
     : AirEnemy(), image(NULL), explosion(NULL), frame_time(0), speed(0),
-      target_x(0), target_y(0), drop_x(0), bomb_angle(3.1415f), bomb()
+      target_x(0), target_y(0), drop_x(0), bomb_angle(static_cast<float>(HALF_TURN)), bomb()
 {
     image = Velmor::load_image("res/gfx/bomber.png", 255, 0, 255);
     explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
@@ -14,10 +17,7 @@ Bomber::Bomber(int px, int py, int tx, int ty, int sp, int drop)
 
     setBomber(px, py, tx, ty, sp, drop);
 
-    explosion_frame.x = 0;
-    explosion_frame.y = 0;
-    explosion_frame.w = 51;
-    explosion_frame.h = 46;
+    explosion_frame = ExplosionStrip::first_frame();
     frame_time = 0;
 }
 
@@ -70,21 +70,13 @@ void Bomber::fire()
     float dx = static_cast<float>(target_x - x);
     float dy = static_cast<float>(target_y - y);
 
-    // Angles run clockwise from straight up, with 3.1415 for a half turn.
+    // Straight down when the target is right below.
     if (target_x == x)
-    {
-        bomb_angle = 3.1415f;
-    }
+        bomb_angle = static_cast<float>(HALF_TURN);
     else if (target_x > x && target_y > y)
-    {
-        double a = std::atan(static_cast<double>(dy / dx));
-        bomb_angle = static_cast<float>(((a * 180 / 3.1415) + 90) * 3.1415 / 180);
-    }
+        bomb_angle = turn_along(dy / dx, true);
     else if (target_x < x && target_y > y)
-    {
-        double a = std::atan(static_cast<double>(dy / dx));
-        bomb_angle = static_cast<float>(((a * 180 / 3.1415) + 270) * 3.1415 / 180);
-    }
+        bomb_angle = turn_along(dy / dx, false);
 
     // The bomb leaves from the bomber's bottom-left corner.
     bomb.setbBullet(x, y + image->h, bomb_angle);
@@ -99,7 +91,7 @@ void Bomber::draw(SDL_Surface* screen)
     else if (set && exploding)
     {
         Velmor::draw_surface(x - 8, y - 16, explosion, screen, &explosion_frame);
-        if (Velmor::step_strip(explosion_frame, frame_time, 75, 51, 408))
+        if (ExplosionStrip::step(explosion_frame, frame_time))
             set = false;
     }
 

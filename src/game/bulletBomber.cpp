@@ -1,6 +1,9 @@
 #include <cmath>
 
 #include "bulletBomber.h"
+
+#include "explosion_strip.h"
+#include "turns.h"
 #include "velmor.h"
 
 BulletBomber::BulletBomber()
@@ -15,10 +18,7 @@ BulletBomber::BulletBomber()
     SDL_SetColorKey(sprite, SDL_SRCCOLORKEY | SDL_RLEACCEL, colour_key);
     SDL_FillRect(sprite, NULL, colour_key);
 
-    explosion_frame.x = 0;
-    explosion_frame.y = 0;
-    explosion_frame.w = 51;
-    explosion_frame.h = 46;
+    explosion_frame = ExplosionStrip::first_frame();
     frame_time = 0;
     set = false;
 }
@@ -66,7 +66,7 @@ void BulletBomber::move()
 
     double a = angle;
     double d = distance;
-    y = (int)(start_y - std::sin(1.57075 - a) * d);
+    y = (int)(start_y - std::sin(QUARTER_TURN - a) * d);
     x = (int)(start_x + std::sin(a) * d);
 
     int h = image->h;
@@ -88,6 +88,6 @@ void BulletBomber::draw(SDL_Surface* screen)
     }
 
     Velmor::draw_surface(x, y, explosion, screen, &explosion_frame);
-    if (Velmor::step_strip(explosion_frame, frame_time, 75, 127, 1016))
+    if (Velmor::step_strip(explosion_frame, frame_time, ExplosionStrip::STEP_MS, 127, 1016))
         set = false;
 }

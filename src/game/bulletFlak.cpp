@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "bulletFlak.h"
+
+#include "turns.h"
 #include "velmor.h"
 
 BulletFlak::BulletFlak()
@@ -77,7 +79,7 @@ void BulletFlak::move()
         return;
 
     double a = angle;
-    double c = std::sin(1.57075 - a);
+    double c = std::sin(QUARTER_TURN - a);
     double s = std::sin(a);
     double d = distance;
 

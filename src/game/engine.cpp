@@ -222,7 +222,7 @@ bool Engine::frame_pass()
     static const Uint32 blackRGB = SDL_MapRGB(screen->format, 0, 0, 0);
     SDL_FillRect(screen, &screen->clip_rect, blackRGB);
 
-    const Uint32 now = SDL_GetTicks();
+    const Uint32 now = Velmor::ticks();
     temp = static_cast<int>(now - stime);
     if (temp != 0)
         fps = (fpsFrame * 1000) / temp;
@@ -239,7 +239,7 @@ bool Engine::frame_pass()
     if (fpsFrame > 20)
     {
         fpsFrame = 0;
-        stime = SDL_GetTicks();
+        stime = Velmor::ticks();
     }
 
     aim_step();
@@ -267,9 +267,9 @@ void Engine::handle_events()
     // which way it is asked to go, so that a tap between two frames counts.
     if (gameState == 1)
     {
-        if (Velmor::button_held(joystick, Velmor::BUTTON_B) && SDL_GetTicks() - lastShotTime > 200)
+        if (Velmor::button_held(joystick, Velmor::BUTTON_B) && Velmor::ticks() - lastShotTime > 200)
         {
-            lastShotTime = SDL_GetTicks();
+            lastShotTime = Velmor::ticks();
             tufek.fire();
         }
         int direction = 0;
@@ -277,7 +277,7 @@ void Engine::handle_events()
             direction = -1;
         else if (Velmor::button_held(joystick, Velmor::BUTTON_RIGHT))
             direction = 1;
-        aimKeys.see(direction, SDL_GetTicks());
+        aimKeys.see(direction, Velmor::ticks());
     }
     else
     {
@@ -332,14 +332,10 @@ bool Engine::game_over_skippable()
 // Five pixels a step, within the row the gun can aim along.
 void Engine::aim_step()
 {
-    const int step = aimKeys.step(SDL_GetTicks());
+    const int step = aimKeys.step(Velmor::ticks());
     if (step == 0)
         return;
-    aimX += 5 * step;
-    if (aimX < Tufek::AIM_MIN)
-        aimX = Tufek::AIM_MIN;
-    if (aimX > Tufek::AIM_MAX)
-        aimX = Tufek::AIM_MAX;
+    aimX = Tufek::aim_within(aimX + 5 * step);
     tufek.tufekMove(aimX, aimY);
 }
 
@@ -636,6 +632,21 @@ void Engine::restart_levels()
     viewRect.x = static_cast<Sint16>(W);
     back02Alpha = 0.0f;
     groundParacCount = 0;
+}
+
+void Engine::play_from(int level_, int frame, bool stageOpened)
+{
+    restart_levels();
+    level = level_;
+    int* const frames[] = { NULL, &level1Frame, &level2Frame, &level3Frame };
+    if (1 <= level && level <= 3)
+        *frames[level] = frame;
+    if (stageOpened)
+    {
+        back02Alpha = 255.0f;
+        bombersSent = true;
+    }
+    gameState = 1;
 }
 
 void Engine::send_level1_wave(int waveSize)

@@ -35,6 +35,11 @@ public:
     void detect_collusions();
     int count_ground_parac();
     void kill_all_objects();
+    // The way for tests and tools to a moment of the game: the game screen
+    // at `frame` of `level`'s script (0: no script), all else as a round
+    // starts. With `stageOpened` a boss stage's opening is over: the second
+    // background shown whole, no warning, no pan.
+    void play_from(int level, int frame, bool stageOpened = false);
 
     SDL_Surface* screen;
     SDL_Surface* warningSurface;

@@ -1,7 +1,6 @@
 #include "helicopter.h"
 
-#include <cstdlib>
-#include <ctime>
+#include "explosion_strip.h"
 
 Helicopter::Helicopter(int px, int py, int sp, int count)
     : AirEnemy(), explosion(NULL), frame_time(0), rotor_step(0), rotor_time(0),
@@ -18,14 +17,11 @@ Helicopter::Helicopter(int px, int py, int sp, int count)
     rotor_step = 0;
     rotor_time = 0;
 
-    srand(static_cast<unsigned int>(time(NULL) + rand()));
+    Velmor::seed_random(static_cast<unsigned int>(Velmor::wall_time() + Velmor::random_number()));
 
     setHelicopter(px, py, sp, count);
 
-    explosion_frame.x = 0;
-    explosion_frame.y = 0;
-    explosion_frame.w = 51;
-    explosion_frame.h = 46;
+    explosion_frame = ExplosionStrip::first_frame();
     frame_time = 0;
 }
 
@@ -78,7 +74,7 @@ void Helicopter::randomize_wheretojump(int count)
         int r;
         do
         {
-            r = rand() % (Velmor::getScreen_WIDTH() - 40);
+            r = Velmor::random_generator(0, Velmor::getScreen_WIDTH() - 40);
         } while (r >= 97 && r <= 207);
         wheretojump[i] = r;
     }
@@ -109,7 +105,7 @@ void Helicopter::move()
 
 void Helicopter::jump(int index)
 {
-    parachuters[index].setParachuter(x, y, 2, 1, rand() % 144);
+    parachuters[index].setParachuter(x, y, 2, 1, Velmor::random_generator(0, 144));
 }
 
 void Helicopter::draw(SDL_Surface* screen)
@@ -117,16 +113,16 @@ void Helicopter::draw(SDL_Surface* screen)
     if (set && !exploding)
     {
         Velmor::draw_surface(x, y, frames[rotor_step % 3], screen);
-        if (SDL_GetTicks() - rotor_time > 20)
+        if (Velmor::ticks() - rotor_time > 20)
         {
             rotor_step += 1;
-            rotor_time = SDL_GetTicks();
+            rotor_time = Velmor::ticks();
         }
     }
     else if (set && exploding)
     {
         Velmor::draw_surface(x - 8, y - 16, explosion, screen, &explosion_frame);
-        if (Velmor::step_strip(explosion_frame, frame_time, 75, 51, 408))
+        if (ExplosionStrip::step(explosion_frame, frame_time))
             set = false;
     }
 

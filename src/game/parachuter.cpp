@@ -37,7 +37,7 @@ Parachuter::Parachuter()
     fall_speed = 0;
     frame_time = 0;
 
-    ground_offset = rand() % 18;
+    ground_offset = Velmor::random_generator(0, 18);
 
     parachute_lost = false;
     open = false;

@@ -1,6 +1,9 @@
 #include <cmath>
 
 #include "tufek.h"
+
+#include "explosion_strip.h"
+#include "turns.h"
 #include "velmor.h"
 
 const int Tufek::AIM_MIN;
@@ -31,9 +34,7 @@ Tufek::Tufek()
     hit_box.h = 30;
 
     explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
-    explosion_frame.y = 0;
-    explosion_frame.w = 51;
-    explosion_frame.h = 46;
+    explosion_frame = ExplosionStrip::first_frame();
 
     destroy_sound = Velmor::load_soundfx("res/sfx/explode1.wav");
     report_sound = Velmor::load_soundfx("res/sfx/flak.wav");
@@ -94,14 +95,20 @@ Tufek::~Tufek()
         Mix_FreeChunk(report_sound);
 }
 
+int Tufek::aim_within(int x)
+{
+    if (x < AIM_MIN)
+        return AIM_MIN;
+    if (x > AIM_MAX)
+        return AIM_MAX;
+    return x;
+}
+
 // Aims at (x, y): the barrel swings towards the point, never more than 70
 // degrees from upright. A point level with or below the foot leaves it be.
 void Tufek::tufekMove(int x, int y)
 {
-    if (x < AIM_MIN)
-        x = AIM_MIN;
-    if (x > AIM_MAX)
-        x = AIM_MAX;
+    x = aim_within(x);
 
     calculate_uc();
 
@@ -117,17 +124,15 @@ void Tufek::tufekMove(int x, int y)
     }
     else if (x > pivot_x && y < pivot_y)
     {
-        float q = dy / dx;
-        angle = (float)((std::atan((double)q) * 180 / 3.1415 + 90) * 3.1415 / 180);
+        angle = turn_along(dy / dx, true);
     }
     else if (x < pivot_x && y < pivot_y)
     {
-        float q = dy / dx;
-        angle = (float)((std::atan((double)q) * 180 / 3.1415 + 270) * 3.1415 / 180);
+        angle = turn_along(dy / dx, false);
     }
 
     float p = angle * 180;
-    int deg = (int)(p / 3.1415);
+    int deg = (int)(p / HALF_TURN);
     if (deg >= 270 && deg <= 290)
         angle = 5.0613055f;
     else if (deg >= 70 && deg <= 90)
@@ -138,7 +143,7 @@ void Tufek::tufekMove(int x, int y)
 void Tufek::calculate_uc()
 {
     double length = barrel ? barrel->h : 0;
-    uc_y = (int)(pivot_y - std::sin(1.57075 - angle) * length);
+    uc_y = (int)(pivot_y - std::sin(QUARTER_TURN - angle) * length);
     uc_x = (int)(pivot_x + std::sin((double)angle) * length);
 }
 
@@ -197,7 +202,7 @@ void Tufek::cool_down()
     static int stime = 500;
     static int temp = 0;
 
-    int now = (int)SDL_GetTicks();
+    int now = (int)Velmor::ticks();
     temp = now - stime;
     if (temp > 500)
     {
@@ -250,7 +255,7 @@ void Tufek::draw_burst(SDL_Surface* screen)
     Velmor::draw_surface(uc_x - 20, uc_y - 20, explosion, screen, &explosion_frame);
     Velmor::draw_surface(base_x - 14, base_y - 8, explosion, screen, &explosion_frame);
 
-    if (Velmor::step_strip(explosion_frame, frame_time, 75, 51, 408))
+    if (ExplosionStrip::step(explosion_frame, frame_time))
         visible = false;
 }
 

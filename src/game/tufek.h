@@ -17,6 +17,8 @@ public:
     // The row of the aim cross runs from AIM_MIN to AIM_MAX.
     static const int AIM_MIN = 0;
     static const int AIM_MAX = 314;
+    // x held within that row.
+    static int aim_within(int x);
 
     void tufekMove(int x, int y);
     void calculate_uc();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "SDL_mixer.h"
-#include "velmor.h"
+#include "report.h"
 
 const int AudioDevice::EFFECT_CHANNELS;
 const int AudioDevice::OWN_CHANNEL;
@@ -24,7 +24,7 @@ bool AudioDevice::open(int frequency, Uint16 format, int channels, int chunk_siz
 {
     if (open_mixer(frequency, format, channels, chunk_size))
         return true;
-    Velmor::error_message_handler(std::string("No sound (") + SDL_GetError() + "): Skarvo plays silently.");
+    Report::error(std::string("No sound (") + SDL_GetError() + "): Skarvo plays silently.");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     static char silent[] = "SDL_AUDIODRIVER=dummy";
     SDL_putenv(silent);

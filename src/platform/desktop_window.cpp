@@ -1,7 +1,7 @@
 #include "desktop_window.h"
 
 #include "scaler.h"
-#include "velmor.h"
+#include "report.h"
 
 DesktopWindow::DesktopWindow()
     : scaler(), game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0), windowFactor(1), full(false),
@@ -140,7 +140,7 @@ void DesktopWindow::zoom(int step)
         windowFactor = wanted;
     else
     {
-        Velmor::error_message_handler(SDL_GetError());
+        Report::error(SDL_GetError());
         set_mode(windowFactor, false);
     }
 }
@@ -151,7 +151,7 @@ void DesktopWindow::toggle_fullscreen()
         return;
     if (!set_mode(windowFactor, !full))
     {
-        Velmor::error_message_handler(SDL_GetError());
+        Report::error(SDL_GetError());
         set_mode(windowFactor, full);
     }
 }

@@ -1,9 +1,7 @@
 #ifndef FRAME_REST_H
 #define FRAME_REST_H
 
-// The rest the frame loop takes on a pass that draws nothing, alone in its
-// file so that a program that turns the clock by hand can put its own in
-// its place.
+// The rest the frame loop takes on a pass that draws nothing.
 class FrameRest
 {
 public:

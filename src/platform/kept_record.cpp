@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "velmor.h"
+#include "report.h"
 
 const int KeptRecord::MOST_BYTES;
 
@@ -254,7 +254,7 @@ bool KeptRecord::load(KeptFolder::Kind folder, const char* file, const char* kin
         line += "; set aside as " + aside;
     else
         line += std::string("; could not set it aside (") + strerror(errno) + ")";
-    Velmor::error_message_handler(line + "; starting from defaults");
+    Report::error(line + "; starting from defaults");
     return false;
 }
 
@@ -268,6 +268,6 @@ bool KeptRecord::save(KeptFolder::Kind folder, const char* file, const char* kin
     if (KeptFolder::make(folder, why) && replace_file(path, format(kind, version, numbers, count), why))
         return true;
     KeptFolder::give_up(folder);
-    Velmor::error_message_handler("Cannot keep " + path + " (" + why + "): playing on without keeping it");
+    Report::error("Cannot keep " + path + " (" + why + "): playing on without keeping it");
     return false;
 }

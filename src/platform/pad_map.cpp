@@ -1,17 +1,17 @@
 #include "pad_map.h"
 
-#include "velmor.h"
+#include "console_buttons.h"
 
 #include <cctype>
 #include <cstring>
 
 namespace
 {
-const int LEFT = Velmor::BUTTON_LEFT;
-const int RIGHT = Velmor::BUTTON_RIGHT;
-const int START = Velmor::BUTTON_START;
-const int SELECT = Velmor::BUTTON_SELECT;
-const int B = Velmor::BUTTON_B;
+const int LEFT = ConsoleButtons::BUTTON_LEFT;
+const int RIGHT = ConsoleButtons::BUTTON_RIGHT;
+const int START = ConsoleButtons::BUTTON_START;
+const int SELECT = ConsoleButtons::BUTTON_SELECT;
+const int B = ConsoleButtons::BUTTON_B;
 
 // One console button and the pad buttons that give it; -1 ends a list.
 struct ButtonRule

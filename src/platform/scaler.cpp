@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "velmor.h"
+#include "pixels.h"
 
 namespace
 {
@@ -105,7 +105,7 @@ void Scaler::make_table(const SDL_PixelFormat* source, const SDL_PixelFormat* ta
 
 Uint32 Scaler::converted(SDL_Surface* source, SDL_Surface* target, int x, int y)
 {
-    const Uint32 pixel = Velmor::getpixel(source, x, y);
+    const Uint32 pixel = Pixels::get(source, x, y);
     if (same_format(source->format, target->format))
         return pixel;
     Uint8 r, g, b;
@@ -139,8 +139,8 @@ void Scaler::enlarge(SDL_Surface* source, SDL_Surface* target, int factor, int x
         lookup = &table[0];
     }
 
-    Velmor::lock_surface(source);
-    Velmor::lock_surface(target);
+    Pixels::lock(source);
+    Pixels::lock(target);
     const int span = (cols - first_col) * factor * out_bpp;
     for (int row = first_row; row < rows; ++row)
     {
@@ -158,13 +158,13 @@ void Scaler::enlarge(SDL_Surface* source, SDL_Surface* target, int factor, int x
             {
                 const Uint32 pixel = converted(source, target, col, row);
                 for (int k = 0; k < factor; ++k)
-                    Velmor::putpixel(target, x + col * factor + k, ty, pixel);
+                    Pixels::put(target, x + col * factor + k, ty, pixel);
             }
         }
         // The other lines of the block repeat the first.
         for (int k = 1; k < factor; ++k)
             memcpy(first + k * target->pitch, first, static_cast<size_t>(span));
     }
-    Velmor::unlock_surface(target);
-    Velmor::unlock_surface(source);
+    Pixels::unlock(target);
+    Pixels::unlock(source);
 }

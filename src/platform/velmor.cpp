@@ -1,58 +1,39 @@
 #include "velmor.h"
 
-#include "res_cache.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
+#include "SDL_image.h"
+
 #include "audio_device.h"
+#include "button_reader.h"
+#include "desktop_window.h"
 #include "frame_rest.h"
+#include "kept_settings.h"
+#include "game_clock.h"
+#include "pixels.h"
+#include "random_stream.h"
+#include "report.h"
+#include "res_cache.h"
 #include "text_fallback.h"
+#include "turns.h"
 
 SDL_Surface* Velmor::SCREEN = NULL;
 int Velmor::FRAMES_PER_SECOND = 0;
 int Velmor::SCREEN_BPP = 0;
 int Velmor::SCREEN_HEIGHT = 0;
 int Velmor::SCREEN_WIDTH = 0;
-Uint32 Velmor::KEYS_HELD = 0;
-Uint32 Velmor::KEYS_TAPPED = 0;
-bool Velmor::CLOSE_REQUESTED = false;
-bool Velmor::FOCUS_LOST = false;
 bool Velmor::MUTED = false;
 KeptSettings Velmor::SETTINGS;
 DesktopWindow Velmor::WINDOW;
-SDL_Joystick* Velmor::PAD_JOYSTICK = NULL;
-PadReading Velmor::PAD_READING = { 0, SDL_HAT_CENTERED, 0 };
-bool Velmor::PAD_READ = false;
-#ifdef SKARVO_CONSOLE
-PadMap Velmor::PAD_MAP(PadMap::CONSOLE);
-#else
-PadMap Velmor::PAD_MAP(PadMap::GENERIC);
-#endif
+ButtonReader Velmor::BUTTONS;
+RandomStream* Velmor::RANDOM = NULL;
 ResCache* Velmor::CACHE = NULL;
 
 namespace
 {
-// SDL 1.2's own rule: a surface must be locked for pixel access when it
-// lives in video memory, blits asynchronously or is run-length encoded.
-bool needs_lock(SDL_Surface* surface)
-{
-    return surface->offset != 0 || (surface->flags & (SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL)) != 0;
-}
-
-// The pixel's first byte; the caller has checked that (x, y) is inside.
-Uint8* pixel_address(SDL_Surface* surface, int x, int y)
-{
-    return static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel;
-}
-
-bool outside(SDL_Surface* surface, int x, int y)
-{
-    return x < 0 || x >= surface->w || y < 0 || y >= surface->h;
-}
-
 void shut_down(DesktopWindow& window)
 {
 #ifdef SKARVO_CONSOLE
@@ -68,11 +49,10 @@ void shut_down(DesktopWindow& window)
     SDL_Quit();
 }
 
-// Degrees to radians the way the game has always turned its pictures: with
-// 3.1415, so quarter and half turns can land a pixel off the exact ones.
+// Degrees to radians by the game's own half turn.
 float degrees_to_turn(int angle)
 {
-    return static_cast<float>(static_cast<double>(angle) * 3.1415 / 180.0);
+    return static_cast<float>(static_cast<double>(angle) * HALF_TURN / 180.0);
 }
 
 void rotate_pixels(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination,
@@ -174,12 +154,12 @@ void Velmor::velmor_quit_gp2x()
 
 void Velmor::error_message_handler(std::string message)
 {
-    fprintf(stderr, "%s\n", message.c_str());
+    Report::error(message);
 }
 
 void Velmor::message_handler(std::string message)
 {
-    fprintf(stdout, "%s\n", message.c_str());
+    Report::note(message);
 }
 
 SDL_Joystick* Velmor::open_joystick()
@@ -201,13 +181,54 @@ int Velmor::getScreen_BPP() { return SCREEN_BPP; }
 int Velmor::getScreen_WIDTH() { return SCREEN_WIDTH; }
 int Velmor::getScreen_HEIGHT() { return SCREEN_HEIGHT; }
 
+Uint32 Velmor::ticks()
+{
+    return GameClock::ticks();
+}
+
+time_t Velmor::wall_time()
+{
+    return GameClock::wall_time();
+}
+
 int Velmor::random_generator(int base, int count)
 {
     // A count below 1 has no values to choose from; give the base rather
     // than divide by zero.
     if (count < 1)
         return base;
-    return base + rand() % count;
+    return base + random_number() % count;
+}
+
+int Velmor::random_number()
+{
+    return RANDOM != NULL ? RANDOM->next() : rand();
+}
+
+void Velmor::seed_random(unsigned seed)
+{
+    if (RANDOM != NULL)
+        RANDOM->seed(seed);
+    else
+        srand(seed);
+}
+
+void Velmor::set_clock(Uint32 ms)
+{
+    GameClock::set_by_hand(ms);
+}
+
+void Velmor::turn_clock(Uint32 ms)
+{
+    GameClock::turn(ms);
+}
+
+void Velmor::use_random_stream(unsigned seed)
+{
+    if (RANDOM == NULL)
+        RANDOM = new RandomStream(seed);
+    else
+        RANDOM->seed(seed);
 }
 
 bool Velmor::check_collision(SDL_Rect& a, SDL_Rect& b)
@@ -424,63 +445,22 @@ void Velmor::play_music_at_once(Mix_Music* music, int loops)
 
 Uint32 Velmor::getpixel(SDL_Surface* surface, int x, int y)
 {
-    if (outside(surface, x, y))
-        return 0;
-    Uint8* p = pixel_address(surface, x, y);
-    switch (surface->format->BytesPerPixel)
-    {
-    case 1:
-        return *p;
-    case 2:
-        return *reinterpret_cast<Uint16*>(p);
-    case 3:
-        return p[0] | (p[1] << 8) | (p[2] << 16);
-    case 4:
-        return *reinterpret_cast<Uint32*>(p);
-    default:
-        return 0;
-    }
+    return Pixels::get(surface, x, y);
 }
 
 void Velmor::putpixel(SDL_Surface* surface, int x, int y, Uint32 pixel)
 {
-    if (outside(surface, x, y))
-        return;
-    Uint8* p = pixel_address(surface, x, y);
-    switch (surface->format->BytesPerPixel)
-    {
-    case 1:
-        *p = static_cast<Uint8>(pixel);
-        break;
-    case 2:
-        *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(pixel);
-        break;
-    case 3:
-        p[0] = static_cast<Uint8>(pixel);
-        p[1] = static_cast<Uint8>(pixel >> 8);
-        p[2] = static_cast<Uint8>(pixel >> 16);
-        break;
-    case 4:
-        *reinterpret_cast<Uint32*>(p) = pixel;
-        break;
-    default:
-        break;
-    }
+    Pixels::put(surface, x, y, pixel);
 }
 
 void Velmor::lock_surface(SDL_Surface* surface)
 {
-    if (needs_lock(surface) && SDL_LockSurface(surface) < 0)
-    {
-        error_message_handler(SDL_GetError());
-        exit(1);
-    }
+    Pixels::lock(surface);
 }
 
 void Velmor::unlock_surface(SDL_Surface* surface)
 {
-    if (needs_lock(surface))
-        SDL_UnlockSurface(surface);
+    Pixels::unlock(surface);
 }
 
 void Velmor::set_alpha(SDL_Surface* surface, int alpha)
@@ -579,7 +559,7 @@ void Velmor::x_simetri(SDL_Surface* surface)
         // The screen's depth: whole pixels swapped row by row.
         for (int y = 0; y < h; ++y)
         {
-            Uint16* left = reinterpret_cast<Uint16*>(pixel_address(surface, 0, y));
+            Uint16* left = reinterpret_cast<Uint16*>(Pixels::address(surface, 0, y));
             Uint16* right = left + w - 1;
             for (; left < right; ++left, --right)
             {
@@ -623,7 +603,7 @@ void Velmor::rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* sour
 
 bool Velmor::step_strip(SDL_Rect& window, Uint32& last_step, Uint32 interval, int step, int end)
 {
-    const Uint32 now = SDL_GetTicks();
+    const Uint32 now = GameClock::ticks();
     if (now - last_step <= interval)
         return false;
     last_step = now;
@@ -631,107 +611,28 @@ bool Velmor::step_strip(SDL_Rect& window, Uint32& last_step, Uint32 interval, in
     return window.x >= end;
 }
 
-namespace
-{
-// The keys that stand in for the console's buttons, by button number.
-struct KeyButton
-{
-    SDLKey key;
-    int button;
-};
-
-const KeyButton KEY_BUTTONS[] = {
-    { SDLK_LEFT, Velmor::BUTTON_LEFT },     { SDLK_RIGHT, Velmor::BUTTON_RIGHT },
-    { SDLK_SPACE, Velmor::BUTTON_B },       { SDLK_LCTRL, Velmor::BUTTON_B },
-    { SDLK_RETURN, Velmor::BUTTON_SELECT }, { SDLK_KP_ENTER, Velmor::BUTTON_SELECT },
-    { SDLK_ESCAPE, Velmor::BUTTON_START },
-};
-const int KEY_BUTTON_COUNT = sizeof(KEY_BUTTONS) / sizeof(KEY_BUTTONS[0]);
-}
-
 void Velmor::pump_buttons()
 {
-    KEYS_TAPPED = 0;
-    PAD_READ = false;
-    FOCUS_LOST = false;
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-    {
-        if (event.type == SDL_QUIT)
-        {
-            CLOSE_REQUESTED = true;
-            continue;
-        }
-        if (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPINPUTFOCUS) != 0 && event.active.gain == 0)
-        {
-            // Keys let go elsewhere never come back up here.
-            FOCUS_LOST = true;
-            KEYS_HELD = 0;
-            continue;
-        }
-#ifndef SKARVO_CONSOLE
-        if (event.type == SDL_VIDEOEXPOSE)
-            WINDOW.exposed();
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_m)
-        {
-            toggle_mute();
-            continue;
-        }
-        if (event.type == SDL_KEYDOWN && WINDOW.handle_key(event.key.keysym))
-        {
-            keep_settings();
-            continue;
-        }
-#endif
-        if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)
-            continue;
-        for (int k = 0; k < KEY_BUTTON_COUNT; ++k)
-        {
-            if (KEY_BUTTONS[k].key != event.key.keysym.sym)
-                continue;
-            if (event.type == SDL_KEYDOWN)
-            {
-                KEYS_HELD |= 1u << k;
-                KEYS_TAPPED |= 1u << k;
-            }
-            else
-                KEYS_HELD &= ~(1u << k);
-        }
-    }
+    BUTTONS.pump(WINDOW);
+    if (BUTTONS.mute_pressed())
+        toggle_mute();
+    if (BUTTONS.window_changed())
+        keep_settings();
 }
 
 bool Velmor::button_held(SDL_Joystick* joystick, int button)
 {
-#ifndef SKARVO_CONSOLE
-    // A desktop pad's buttons go by its layout, told by its name.
-    if (joystick != PAD_JOYSTICK && joystick != NULL)
-    {
-        const int index = SDL_JoystickIndex(joystick);
-        PAD_MAP = PadMap(PadMap::layout_for(SDL_JoystickName(index), SDL_JoystickNumButtons(joystick)));
-    }
-#endif
-    if (joystick != PAD_JOYSTICK || !PAD_READ)
-    {
-        PAD_READING = PadMap::read(joystick);
-        PAD_READ = true;
-    }
-    PAD_JOYSTICK = joystick;
-    if (PAD_MAP.held(button, PAD_READING))
-        return true;
-    for (int k = 0; k < KEY_BUTTON_COUNT; ++k)
-        if (KEY_BUTTONS[k].button == button && ((KEYS_HELD | KEYS_TAPPED) & (1u << k)) != 0)
-            return true;
-    return false;
+    return BUTTONS.held(joystick, button);
 }
 
 bool Velmor::close_requested()
 {
-    return CLOSE_REQUESTED;
+    return BUTTONS.close_requested();
 }
 
 bool Velmor::focus_lost()
 {
-    return FOCUS_LOST;
+    return BUTTONS.focus_lost();
 }
 
 void Velmor::toggle_mute()
@@ -782,5 +683,7 @@ void Velmor::flip_screen()
 
 void Velmor::yield_processor(int ms)
 {
-    FrameRest::take(ms);
+    // A clock turned by hand moves only when turned: nothing to wait for.
+    if (!GameClock::by_hand())
+        FrameRest::take(ms);
 }

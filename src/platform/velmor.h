@@ -1,36 +1,29 @@
 #ifndef VELMOR_H
 #define VELMOR_H
 
+#include <ctime>
 #include <string>
 
 #include "SDL.h"
-#include "SDL_image.h"
 #include "SDL_mixer.h"
 #include "SDL_ttf.h"
 
-#include "desktop_window.h"
+#include "console_buttons.h"
 #include "kept_record.h"
-#include "kept_settings.h"
-#include "pad_map.h"
 
+class ButtonReader;
+class DesktopWindow;
+class KeptSettings;
+class RandomStream;
 class ResCache;
 
 // The framework over SDL: screen, audio and font start-up and shut-down,
-// loaders, blitting, pixel access, mirroring and rotation. Static members
-// only; never instantiated.
-class Velmor
+// loaders, blitting, pixel access, mirroring and rotation, the time and
+// random numbers. Static members only; never instantiated. The console's
+// button numbers are its own (Velmor::BUTTON_B).
+class Velmor : public ConsoleButtons
 {
 public:
-    // The console's buttons, as its joystick 0 numbers them.
-    enum ConsoleButton
-    {
-        BUTTON_LEFT = 2,
-        BUTTON_RIGHT = 6,
-        BUTTON_START = 8,
-        BUTTON_SELECT = 9,
-        BUTTON_B = 13
-    };
-
     static bool init(std::string caption, int width, int height, int bpp, int fps, Uint32 flags);
     static void velmor_quit();
     static void velmor_quit_gp2x();
@@ -49,7 +42,28 @@ public:
     static int getScreen_WIDTH();
     static int getScreen_HEIGHT();
 
+    // Time and chance: the game reads the time and draws its random numbers
+    // here and nowhere else. They are SDL's millisecond ticks, the wall
+    // clock in seconds and the C library's rand and srand, unless a run
+    // that must repeat has turned to a clock of its own and a seeded stream.
+    static Uint32 ticks();
+    static time_t wall_time();
+    // base + a draw mod count: base .. base + count - 1.
     static int random_generator(int base, int count);
+    // One draw, 0 .. RAND_MAX.
+    static int random_number();
+    static void seed_random(unsigned seed);
+    // For tests and tools, never the game. From set_clock on the clock
+    // reads `ms` and moves only by turn_clock (the wall clock stands at a
+    // fixed day, moving on with it), and the frame loop never rests: there
+    // is nothing to wait for. turn_clock on SDL's ticks takes the clock by
+    // hand from its reading then. From use_random_stream on the numbers come
+    // from a stream of the game's own, seeded with `seed`, which no other
+    // thread's draws move (the same numbers as the C library's for the
+    // same seed).
+    static void set_clock(Uint32 ms);
+    static void turn_clock(Uint32 ms);
+    static void use_random_stream(unsigned seed);
     static bool check_collision(SDL_Rect& a, SDL_Rect& b);
 
     static void draw_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination, SDL_Rect* clip);
@@ -138,19 +152,13 @@ public:
 private:
     Velmor();
 
-    static Uint32 KEYS_HELD;
-    static Uint32 KEYS_TAPPED;
-    static bool CLOSE_REQUESTED;
-    static bool FOCUS_LOST;
     static bool MUTED;
     static KeptSettings SETTINGS;
     static void keep_settings();
     static DesktopWindow WINDOW;
-    static SDL_Joystick* PAD_JOYSTICK;
-    static PadMap PAD_MAP;
-    // The pad as read once in a pass, on its first button asked for.
-    static PadReading PAD_READING;
-    static bool PAD_READ;
+    static ButtonReader BUTTONS;
+    // Null while the numbers are the C library's.
+    static RandomStream* RANDOM;
     static ResCache* CACHE;
 
     static ResCache& cache();

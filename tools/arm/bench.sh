@@ -12,7 +12,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 which=${1:-all}
 [ "$which" = all ] && arches=(armhf armel) || { arm_check_arch "$which"; arches=("$which"); }
-arm_host_packages "$top/tools/packages.txt" "$top/tools/arm/packages.txt"
+arm_host_packages "$top/tools/packages-play.txt" "$top/tools/packages-dev.txt" "$top/tools/arm/packages.txt"
 plugin=$(arm_plugin)
 pass_fn=_ZN6Engine10frame_passEv
 flip_fn=_ZN6Velmor11flip_screenEv
@@ -65,7 +65,7 @@ echo "|---|---:|---:|---:|---:|---:|---:|"
 
 # This machine's build, linked without PIE so that its addresses are fixed.
 x86=$top/build-x86-nopie
-cmake -S "$top" -B "$x86" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_TESTS=OFF \
+cmake -S "$top" -B "$x86" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DSKARVO_TOOLS=ON \
       -DCMAKE_EXE_LINKER_FLAGS=-no-pie >/dev/null
 cmake --build "$x86" -j"$(nproc)" --target skarvo_bench >"$x86/bench-build.log" 2>&1 \
   || { tail -40 "$x86/bench-build.log"; exit 1; }
@@ -74,7 +74,7 @@ count "x86-64 (qemu-x86_64)" "" "$x86/skarvo_bench" qemu-x86_64
 for arch in "${arches[@]}"; do
   build=$top/build-$arch-static
   if [ "$arch" = armhf ]; then triple=arm-linux-gnueabihf; else triple=arm-linux-gnueabi; fi
-  arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DSKARVO_TESTS=OFF
+  arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DBUILD_TESTING=OFF -DSKARVO_TOOLS=ON
   cmake --build "$build" -j"$(nproc)" --target skarvo_bench >"$build/bench-build.log" 2>&1 \
     || { tail -40 "$build/bench-build.log"; exit 1; }
   count "$arch (qemu-arm -cpu $(arm_qemu_cpu "$arch"))" "$triple-" "$build/skarvo_bench" qemu-arm -cpu "$(arm_qemu_cpu "$arch")"

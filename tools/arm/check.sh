@@ -8,12 +8,12 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 which=${1:-armhf}
 [ "$which" = all ] && arches=(armhf armel) || { arm_check_arch "$which"; arches=("$which"); }
-arm_host_packages "$top/tools/packages.txt" "$top/tools/arm/packages.txt"
+arm_host_packages "$top/tools/packages-play.txt" "$top/tools/packages-dev.txt" "$top/tools/arm/packages.txt"
 jobs=$(nproc)
 for arch in "${arches[@]}"; do
   start=$SECONDS
   echo "== $arch: build"
-  arm_configure "$arch" "$top/build-$arch" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  arm_configure "$arch" "$top/build-$arch" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
   cmake --build "$top/build-$arch" -j"$jobs" >"$top/build-$arch/build.log" 2>&1 \
     || { tail -40 "$top/build-$arch/build.log"; exit 1; }
   echo "== $arch: tests under qemu-arm -cpu $(arm_qemu_cpu "$arch")"

@@ -7,7 +7,7 @@
 # on the console's ARMv4T core and old kernel.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-arm_host_packages "$top/tools/packages.txt" "$top/tools/arm/packages.txt"
+arm_host_packages "$top/tools/packages-play.txt" "$top/tools/packages-dev.txt" "$top/tools/arm/packages.txt"
 start=$SECONDS
 sysroot=$("$top/tools/arm/sysroot.sh" armel)
 triple=arm-linux-gnueabi

@@ -8,14 +8,14 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 which=${1:-armhf}
 [ "$which" = all ] && arches=(armhf armel) || { arm_check_arch "$which"; arches=("$which"); }
-arm_host_packages "$top/tools/packages.txt" "$top/tools/arm/packages.txt"
+arm_host_packages "$top/tools/packages-play.txt" "$top/tools/packages-dev.txt" "$top/tools/arm/packages.txt"
 out=$top/out/release
 mkdir -p "$out"
 for arch in "${arches[@]}"; do
   start=$SECONDS
   build=$top/build-$arch-static
   echo "== $arch: static build"
-  arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DSKARVO_TESTS=OFF
+  arm_configure "$arch" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_STATIC=ON -DBUILD_TESTING=OFF -DSKARVO_TOOLS=ON
   cmake --build "$build" -j"$(nproc)" --target skarvo skarvo_bench >"$build/build.log" 2>&1 \
     || { tail -40 "$build/build.log"; exit 1; }
   if [ "$arch" = armhf ]; then triple=arm-linux-gnueabihf; else triple=arm-linux-gnueabi; fi

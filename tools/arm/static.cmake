@@ -15,14 +15,9 @@ set(SKARVO_STATIC_LIBS
   skarvo_no_audio_backends stdc++ m pthread dl)
 
 foreach(program skarvo skarvo_bench)
+  if(NOT TARGET ${program})
+    continue()
+  endif()
   target_link_options(${program} PRIVATE -static -Wl,-z,noexecstack)
   target_link_libraries(${program} PRIVATE -Wl,--start-group ${SKARVO_STATIC_LIBS} -Wl,--end-group)
 endforeach()
-
-# A tool on the hand-turned clock defines SDL_GetTicks and time() itself;
-# linked statically, its definitions must win over libSDL.a's and libc.a's,
-# which come in with the rest of their files.
-get_target_property(bench_libs skarvo_bench LINK_LIBRARIES)
-if("skarvo_fixed_clock" IN_LIST bench_libs)
-  target_link_options(skarvo_bench PRIVATE -Wl,--allow-multiple-definition)
-endif()

@@ -1,0 +1,13 @@
+#include "report.h"
+
+#include <cstdio>
+
+void Report::error(const std::string& message)
+{
+    fprintf(stderr, "%s\n", message.c_str());
+}
+
+void Report::note(const std::string& message)
+{
+    fprintf(stdout, "%s\n", message.c_str());
+}

@@ -1,0 +1,18 @@
+#ifndef REPORT_H
+#define REPORT_H
+
+#include <string>
+
+// The platform's messages: errors on standard error, notes on standard
+// output, each on a line of its own.
+class Report
+{
+public:
+    static void error(const std::string& message);
+    static void note(const std::string& message);
+
+private:
+    Report();
+};
+
+#endif
