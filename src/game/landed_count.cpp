@@ -9,6 +9,11 @@ LandedCount::LandedCount(TTF_Font* font_, SDL_Color colour_)
     : font(font_), colour(colour_), icon(NULL), number(NULL), shown(-1)
 {
     icon = Velmor::load_image("res/gfx/pOpen.png", 255, 0, 255);
+    // Every digit drawn once, so that the font keeps their glyphs for the
+    // frames on which the count changes.
+    SDL_Surface* digits = TTF_RenderText_Solid(font, "0123456789", colour);
+    if (digits != NULL)
+        SDL_FreeSurface(digits);
 }
 
 LandedCount::~LandedCount()

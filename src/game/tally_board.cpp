@@ -24,6 +24,12 @@ TallyBoard::TallyBoard(TTF_Font* font_, SDL_Color colour_) : font(font_), colour
         lines[i] = NULL;
         texts[i][0] = '\0';
     }
+    // The font keeps each glyph it has drawn: every one the board uses is
+    // drawn once now, so that a game over's frames only put them together.
+    SDL_Surface* glyphs = TTF_RenderText_Solid(font, "THIS GAME LEVEL MEN HELICOPTERS BOMBERS YOUR BEST SO FAR! 0123456789",
+                                               colour);
+    if (glyphs != NULL)
+        SDL_FreeSurface(glyphs);
 }
 
 TallyBoard::~TallyBoard()
