@@ -566,7 +566,7 @@ TEST_F(PlayTest, TheGameOverShowsTheTallyAndTheBestSurvivesARestart)
 
     for (int i = 0; i < 3; ++i)
         engine->tufek.hit();
-    draw_frames(TallyBoard::LINES, 16);
+    draw_frames(TallyBoard::LINES + 1, 16);
     EXPECT_GT(board_ink(), before + 200); // the tally is written out
     ASSERT_TRUE(engine->best_game().known());
     EXPECT_EQ(engine->best_game().best().helicopters(), 1);
@@ -583,7 +583,7 @@ TEST_F(PlayTest, TheGameOverShowsTheTallyAndTheBestSurvivesARestart)
     select_and_draw_first_game_frame();
     for (int i = 0; i < 3; ++i)
         engine->tufek.hit();
-    draw_frames(TallyBoard::LINES, 16);
+    draw_frames(TallyBoard::LINES + 1, 16);
     EXPECT_EQ(engine->best_game().best().helicopters(), 1);
     EXPECT_EQ(engine->game_tally().helicopters(), 0);
     EXPECT_GT(board_ink(), 400); // this game's line and the best game's

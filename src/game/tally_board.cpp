@@ -62,13 +62,17 @@ void TallyBoard::show(const Tally& game, const Tally& best, bool newBest)
         snprintf(texts[2], sizeof texts[2], "BEST GAME");
         describe(texts[3], sizeof texts[3], best);
     }
-    rendered = 0;
+    // From the frame after next: the next one shows the game-over text for
+    // the first time, which costs a frame's share of its own.
+    rendered = -1;
 }
 
 void TallyBoard::draw(SDL_Surface* screen)
 {
     // One line rendered a frame, so that no frame of the game over does it all.
-    if (rendered < LINES)
+    if (rendered < 0)
+        ++rendered;
+    else if (rendered < LINES)
     {
         if (texts[rendered][0] != '\0')
             lines[rendered] = TTF_RenderText_Solid(font, texts[rendered], colour);

@@ -7,7 +7,8 @@ class Tally;
 
 // How the game went, shown under " Game   Over ": this game's tally, then
 // the best game so far (or word that this was it). Each line is rendered
-// once per game over, one a frame, and drawn every frame after.
+// once per game over, one a frame from the game over's third frame, and
+// drawn every frame after.
 class TallyBoard
 {
 public:
@@ -32,7 +33,7 @@ private:
     SDL_Color colour;
     char texts[LINES][96];
     SDL_Surface* lines[LINES];
-    // Lines rendered so far.
+    // Lines rendered so far (below 0: frames still to wait).
     int rendered;
 };
 
