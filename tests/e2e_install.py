@@ -16,6 +16,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_window as window_test  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
 
 ROOT = window_test.ROOT
 BUILD = sys.argv[1]
@@ -49,7 +50,7 @@ def main():
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         command = check_files(prefix)
 
-        xvfb, display = window_test.start_xvfb()
+        xvfb, display = start_xvfb()
         game = None
         try:
             window_test.DISPLAY = display

@@ -21,6 +21,8 @@ import time
 from PIL import Image, ImageChops, ImageStat
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from xvfb import start_xvfb  # noqa: E402
 CONSOLE = sys.argv[1:2] == ["--console"]
 GAME = sys.argv[2:] if CONSOLE else sys.argv[1:]
 OUT = os.path.join(ROOT, "out", "e2e")
@@ -66,22 +68,6 @@ def mean_difference(a, b, box):
 def white_count(img, box):
     # The 16-bit screen reaches the 24-bit display as near-white.
     return sum(1 for p in img.crop(box).getdata() if min(p) >= 240)
-
-
-def start_xvfb(size="1920x1080x24", stderr=subprocess.DEVNULL):
-    """An Xvfb on a free display, kept when its last client leaves: the
-    server and its display name, once it takes clients."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size,
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=stderr)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        number = f.readline().strip()
-    if not number:
-        xvfb.kill()
-        raise AssertionError("Xvfb did not start")
-    return xvfb, ":" + number
 
 
 def key(name, window):

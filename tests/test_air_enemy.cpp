@@ -1,6 +1,7 @@
 // What every aircraft shares, checked on both kinds: the hit box, hits with
-// their sounds, the empty box of an aircraft out of play, the operations a
-// kind leaves to the base, and deletion through the base.
+// their sounds, the explosion when shot down, the empty box of an aircraft
+// out of play, the operations a kind leaves to the base, and deletion
+// through the base.
 #include <memory>
 
 #include "sdl_fixture.h"
@@ -42,6 +43,8 @@ struct View
     SDL_Rect& rect() { return heli ? heli->rect : bomber->rect; }
     bool& exploding() { return heli ? heli->exploding : bomber->exploding; }
     bool& set() { return heli ? heli->set : bomber->set; }
+    int& x() { return heli ? heli->x : bomber->x; }
+    SDL_Surface* explosion() { return heli ? heli->explosion : bomber->explosion; }
     int& health() { return heli ? heli->health : bomber->health; }
     Mix_Chunk* hit_sound() { return heli ? heli->hit_sound : bomber->hit_sound; }
     Mix_Chunk* explode_sound() { return heli ? heli->explode_sound : bomber->explode_sound; }
@@ -122,6 +125,35 @@ TEST_P(AirEnemyTest, AHitOnADestroyedAircraftSoundsBothAgain)
     EXPECT_EQ(got[before + 1], v.explode_sound());
     EXPECT_TRUE(v.exploding());
     EXPECT_EQ(v.health(), -1);
+}
+
+TEST_P(AirEnemyTest, ShotDownItStopsAndPlaysEightExplosionFrames)
+{
+    std::unique_ptr<AirEnemy> a = make(GetParam());
+    View v(a.get());
+    a->move();
+    for (int i = 0; i < GetParam().health; ++i)
+        a->hit();
+    ASSERT_TRUE(v.exploding());
+
+    // The strip's frames, 51 x 46, drawn 8 left of and 16 above the aircraft.
+    SDL_Surface* strip = v.explosion();
+    wait_animation_step();
+    for (int k = 0; k < 8; ++k)
+    {
+        a->move();
+        EXPECT_EQ(v.x(), 102);
+        clear(screen);
+        a->draw(screen);
+        EXPECT_EQ(mismatches(screen, strip, make_rect(51 * k, 0, 51, 46), 94, 34, black(screen)), 0) << "frame " << k;
+        EXPECT_EQ(painted(screen, make_rect(94, 34, 51, 46), black(screen)), painted(screen, black(screen)));
+        EXPECT_EQ(v.set(), k < 7);
+        wait_animation_step();
+    }
+    clear(screen);
+    a->draw(screen);
+    EXPECT_EQ(painted(screen, black(screen)), 0);
+    EXPECT_EQ(a->getRect(), EMPTY);
 }
 
 TEST_P(AirEnemyTest, OutOfPlayTheBoxIsEmptyAndStaysEmpty)

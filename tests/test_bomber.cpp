@@ -1,5 +1,5 @@
 // The bomber: its flight, the drop and the bomb's angle, two launches at an
-// even speed, no drop once shot down, the explosion, and the bomb flying on
+// even speed, no drop once shot down, and the bomb flying on
 // after its bomber is gone.
 #include "sdl_fixture.h"
 #include "enemy_probes.h"
@@ -28,16 +28,6 @@ SDL_Rect bomb_box_at_launch(int x, int y)
     return make_rect(x + bomb.h - 4, y + bomb.h - 2, bomb.w, bomb.w);
 }
 
-// Moves and draws until the bomber's explosion has ended.
-void burn_out(BomberProbe& b, SDL_Surface* screen)
-{
-    for (int k = 0; k < 20 && b.set; ++k)
-    {
-        wait_animation_step();
-        b.move();
-        b.draw(screen);
-    }
-}
 }
 
 using BomberTest = SdlTest;
@@ -197,33 +187,6 @@ TEST_F(BomberTest, ShotDownBeforeItsDropPointItNeverBombs)
     clear(screen);
     b.draw(screen);
     EXPECT_EQ(painted(screen, black(screen)), 0);
-}
-
-TEST_F(BomberTest, ShotDownItStopsAndPlaysEightExplosionFrames)
-{
-    BomberProbe b(100, 60, 158, 209, 2, -500);
-    b.move();
-    for (int i = 0; i < 3; ++i)
-        b.hit();
-    ASSERT_TRUE(b.exploding);
-
-    wait_animation_step();
-    for (int k = 0; k < 8; ++k)
-    {
-        b.move();
-        EXPECT_EQ(b.x, 102);
-        clear(screen);
-        b.draw(screen);
-        EXPECT_EQ(mismatches(screen, b.explosion, make_rect(51 * k, 0, 51, 46), 94, 44, black(screen)), 0)
-            << "frame " << k;
-        EXPECT_EQ(painted(screen, make_rect(94, 44, 51, 46), black(screen)), painted(screen, black(screen)));
-        EXPECT_EQ(b.set, k < 7);
-        wait_animation_step();
-    }
-    clear(screen);
-    b.draw(screen);
-    EXPECT_EQ(painted(screen, black(screen)), 0);
-    EXPECT_EQ(b.getRect(), EMPTY);
 }
 
 TEST_F(BomberTest, ABombInTheAirFliesOnAfterItsBomberIsGone)

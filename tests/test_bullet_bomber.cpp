@@ -1,4 +1,6 @@
-// The bomber's bomb: its flight, its box, its burst and a launch after a hit.
+// The bomber's bomb: its flight, its box, and a launch after a hit (its burst
+// is played in the table of bursts, test_bursts.cpp).
+#include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "bulletBomber.h"
 
@@ -24,30 +26,6 @@ protected:
     void clear() { SDL_FillRect(screen, NULL, 0); }
 
     bool empty(SDL_Rect r) { return r.x == 0 && r.y == 0 && r.w == 0 && r.h == 0; }
-
-    // Counts the pixels of the window of `pic` (its key left out) that the
-    // screen shows with the window's top-left corner at (x, y); `opaque`
-    // gets the number of pixels compared.
-    int matches(SDL_Surface* pic, SDL_Rect win, int x, int y, int& opaque)
-    {
-        int same = 0;
-        opaque = 0;
-        Velmor::lock_surface(screen);
-        Velmor::lock_surface(pic);
-        for (int j = 0; j < win.h; j++)
-            for (int i = 0; i < win.w; i++)
-            {
-                Uint32 p = Velmor::getpixel(pic, win.x + i, win.y + j);
-                if ((pic->flags & SDL_SRCCOLORKEY) && p == pic->format->colorkey)
-                    continue;
-                opaque++;
-                if (Velmor::getpixel(screen, x + i, y + j) == p)
-                    same++;
-            }
-        Velmor::unlock_surface(pic);
-        Velmor::unlock_surface(screen);
-        return same;
-    }
 };
 
 TEST_F(BombTest, NewBombIsIdle)
@@ -111,11 +89,9 @@ TEST_F(BombTest, FlyingBombShowsItsPictureTurned)
     // Upright, the picture's corner lies at (h + 2, h + 2) of the sprite,
     // whose edge cuts off its last two rows.
     int h = b.image->h;
-    SDL_Rect whole = { 0, 0, (Uint16)b.image->w, (Uint16)(h - 2) };
-    int opaque = 0;
-    int same = matches(b.image, whole, 60 + h + 2, 40 + h + 2, opaque);
-    ASSERT_GT(opaque, 0);
-    EXPECT_EQ(opaque, same);
+    const Shown upright = shown(screen, b.image, make_rect(0, 0, b.image->w, h - 2), 60 + h + 2, 40 + h + 2);
+    ASSERT_GT(upright.opaque, 0);
+    EXPECT_EQ(upright.opaque, upright.same);
 
     // Straight down, the picture hangs up and left of that corner.
     b.setbBullet(60, 40, 3.1415f);
@@ -153,46 +129,6 @@ TEST_F(BombTest, HitStopsTheBombWhereItIs)
     EXPECT_EQ(53, b.y);
 }
 
-TEST_F(BombTest, BurstStepsBy127EveryMoreThan75msAndEndsAfter889)
-{
-    Bomb b;
-    b.setbBullet(100, 50, 3.1415f);
-    b.move();
-    b.hit();
-    ASSERT_NE(b.explosion, (SDL_Surface*)NULL);
-
-    Velmor::set_clock(2000);
-    clear();
-    b.draw(screen);
-    SDL_Rect first = { 0, 0, 51, 46 };
-    int opaque = 0;
-    int same = matches(b.explosion, first, 100, 50, opaque);
-    ASSERT_GT(opaque, 0);
-    EXPECT_EQ(opaque, same);
-    EXPECT_EQ(127, b.explosion_frame.x);
-
-    Velmor::set_clock(2075);
-    b.draw(screen);
-    EXPECT_EQ(127, b.explosion_frame.x);
-    for (int step = 2; step <= 7; step++)
-    {
-        Velmor::turn_clock(76);
-        b.draw(screen);
-        EXPECT_EQ(127 * step, b.explosion_frame.x);
-        EXPECT_TRUE(b.is_set());
-    }
-    ASSERT_EQ(889, b.explosion_frame.x);
-    Velmor::turn_clock(76);
-    clear();
-    b.draw(screen);
-    SDL_Rect last = { 889, 0, 51, 46 };
-    same = matches(b.explosion, last, 100, 50, opaque);
-    ASSERT_GT(opaque, 0);
-    EXPECT_EQ(opaque, same);
-    EXPECT_FALSE(b.is_set());
-    EXPECT_TRUE(empty(b.getRect()));
-}
-
 TEST_F(BombTest, LaunchOnAHitBombMovesItsBurstButKeepsItHit)
 {
     Bomb b;
@@ -214,11 +150,9 @@ TEST_F(BombTest, LaunchOnAHitBombMovesItsBurstButKeepsItHit)
     // once because the launch reset its timer.
     clear();
     b.draw(screen);
-    SDL_Rect win = { 127, 0, 51, 46 };
-    int opaque = 0;
-    int same = matches(b.explosion, win, 30, 60, opaque);
-    ASSERT_GT(opaque, 0);
-    EXPECT_EQ(opaque, same);
+    const Shown burst = shown(screen, b.explosion, make_rect(127, 0, 51, 46), 30, 60);
+    ASSERT_GT(burst.opaque, 0);
+    EXPECT_EQ(burst.opaque, burst.same);
     EXPECT_EQ(254, b.explosion_frame.x);
 }
 

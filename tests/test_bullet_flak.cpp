@@ -1,6 +1,8 @@
-// The flak shell: its flight, its after-images, its colour ramp and its burst.
+// The flak shell: its flight, its after-images, its colour ramp and a relaunch
+// (its burst is played in the table of bursts, test_bursts.cpp).
 #include <string>
 
+#include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "bulletFlak.h"
 
@@ -26,16 +28,7 @@ class FlakTest : public SdlTest
 protected:
     void clear() { SDL_FillRect(screen, NULL, 0); }
 
-    bool screen_is_black()
-    {
-        Velmor::lock_surface(screen);
-        bool black = true;
-        for (int py = 0; py < screen->h && black; py++)
-            for (int px = 0; px < screen->w && black; px++)
-                black = Velmor::getpixel(screen, px, py) == 0;
-        Velmor::unlock_surface(screen);
-        return black;
-    }
+    bool screen_is_black() { return painted(screen, 0) == 0; }
 
     // The colour as the 16-bit screen shows it.
     void expect_pixel(int px, int py, int r, int g, int b, int tol = 0)
@@ -236,54 +229,6 @@ TEST_F(FlakTest, HitStopsTheShellAndEmptiesItsBox)
     EXPECT_EQ(100, s.x);
     EXPECT_EQ(50, s.y);
     EXPECT_TRUE(s.is_set());
-}
-
-TEST_F(FlakTest, BurstShowsEightFramesAtTheLastPositionThenRetires)
-{
-    Shell s;
-    s.setfBullet(100, 54, 0.0f);
-    s.move();
-    s.move();
-    s.hit();
-    ASSERT_NE(s.explosion, (SDL_Surface*)NULL);
-
-    // The first frame is drawn with its top-left corner on the shell.
-    Velmor::set_clock(1000);
-    clear();
-    s.draw(screen);
-    Velmor::lock_surface(screen);
-    Velmor::lock_surface(s.explosion);
-    int opaque = 0;
-    for (int j = 0; j < 8; j++)
-        for (int i = 0; i < 8; i++)
-        {
-            Uint32 p = Velmor::getpixel(s.explosion, i, j);
-            if (p == s.explosion->format->colorkey)
-                continue;
-            opaque++;
-            EXPECT_EQ(p, Velmor::getpixel(screen, 100 + i, 50 + j));
-        }
-    Velmor::unlock_surface(s.explosion);
-    Velmor::unlock_surface(screen);
-    EXPECT_GT(opaque, 0);
-    EXPECT_EQ(8, s.explosion_frame.x);
-
-    // Later frames step only when more than 50 ms have passed.
-    Velmor::set_clock(1050);
-    s.draw(screen);
-    EXPECT_EQ(8, s.explosion_frame.x);
-    for (int frame = 2; frame <= 7; frame++)
-    {
-        Velmor::turn_clock(51);
-        s.draw(screen);
-        EXPECT_EQ(8 * frame, s.explosion_frame.x);
-        EXPECT_TRUE(s.is_set());
-    }
-    Velmor::turn_clock(51);
-    s.draw(screen);
-    EXPECT_FALSE(s.is_set());
-    SDL_Rect r = s.getRect();
-    EXPECT_EQ(0, r.x + r.y + r.w + r.h);
 }
 
 TEST_F(FlakTest, RelaunchRestartsFlightColourSpriteAndBurst)

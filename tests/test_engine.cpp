@@ -9,6 +9,7 @@
 #include "audio_device.h"
 #include "engine_fixture.h"
 #include "key_event.h"
+#include "pixel_compare.h"
 #include "bulletFlak.h"
 
 namespace
@@ -92,18 +93,9 @@ TEST_F(EngineTest, FirstGameFrameShowsTheBattlefieldAsLoaded)
     game_frames(1);
     // The sky above the cross and the title, left of the life icons and
     // right of the count of landed men, is the picture itself.
-    int counted = 0;
-    for (int y = 0; y < 84; ++y)
-        for (int x = 0; x < 200; ++x)
-        {
-            if (x < 48 && y < 30)
-            {
-                counted += pixel(screen, x, y) != Velmor::getpixel(fresh, x, y);
-                continue;
-            }
-            ASSERT_EQ(pixel(screen, x, y), Velmor::getpixel(fresh, x, y)) << x << "," << y;
-        }
-    EXPECT_GT(counted, 50); // the parachuter and his 0
+    EXPECT_EQ(differing(screen, fresh, make_rect(48, 0, 152, 84)), 0);
+    EXPECT_EQ(differing(screen, fresh, make_rect(0, 30, 48, 54)), 0);
+    EXPECT_GT(differing(screen, fresh, make_rect(0, 0, 48, 30)), 50); // the parachuter and his 0
     SDL_FreeSurface(fresh);
 }
 
@@ -202,10 +194,7 @@ TEST_F(EngineTest, SelectStartsTheGameOnlyFromTheMenuAndStartWins)
 TEST_F(EngineTest, ClosingTheWindowQuits)
 {
     engine->play_from(1, 0);
-    SDL_Event e;
-    SDL_memset(&e, 0, sizeof e);
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
+    ASSERT_TRUE(push_quit());
     engine->handle_events();
     EXPECT_TRUE(engine->quit);
 }
@@ -531,13 +520,7 @@ struct QuitWay
 
 
 const QuitWay QUIT_WAYS[] = {
-    { "WindowClosed",
-      [](Engine&) {
-          SDL_Event e;
-          SDL_memset(&e, 0, sizeof e);
-          e.type = SDL_QUIT;
-          SDL_PushEvent(&e);
-      } },
+    { "WindowClosed", [](Engine&) { ASSERT_TRUE(push_quit()); } },
     { "Sigterm", [](Engine&) { raise(SIGTERM); } },
     { "StartToTheMenuThenStartAgain",
       [](Engine& e) {

@@ -5,6 +5,7 @@
 
 #include "crossfade.h"
 #include "engine_fixture.h"
+#include "pixel_compare.h"
 
 namespace
 {
@@ -37,20 +38,6 @@ SDL_Surface* overlay_afresh(int w, int h, TTF_Font* font, const char* text, SDL_
     SDL_SetColorKey(o, SDL_SRCCOLORKEY | SDL_RLEACCEL, black);
     Velmor::draw_surface_once(0, 0, TTF_RenderText_Solid(font, text, colour), o);
     return o;
-}
-
-// Pixels that differ inside the box [x0, x1) × [y0, y1).
-int differing(SDL_Surface* a, SDL_Surface* b, int x0, int y0, int x1, int y1)
-{
-    int n = 0;
-    Velmor::lock_surface(a);
-    Velmor::lock_surface(b);
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            n += Velmor::getpixel(a, x, y) != Velmor::getpixel(b, x, y) ? 1 : 0;
-    Velmor::unlock_surface(b);
-    Velmor::unlock_surface(a);
-    return n;
 }
 
 SDL_Rect view_at(int x)
@@ -96,7 +83,7 @@ TEST_F(EngineTest, FadeShowsTheTwoBlitsPictureAtEveryOpacity)
             SDL_FillRect(got, NULL, 0);
             fade.draw(view, opacity, got);
             backgrounds_afresh(*engine, view, opacity, want);
-            const int n = differing(got, want, 0, 0, 320, 240);
+            const int n = differing(got, want, make_rect(0, 0, 320, 240));
             EXPECT_EQ(n, 0) << "view x " << way.view_x << ", opacity " << opacity << ", shares " << way.shares;
             wrong += n;
             for (int s = 0; s < way.shares && opacity < 254; ++s)
@@ -126,7 +113,7 @@ TEST_F(EngineTest, BossStageFramesShowWhatTheyShowedDrawnAfresh)
         const int opacity = static_cast<int>(engine->back02Alpha);
         game_frames(1);
         backgrounds_afresh(*engine, view, opacity, want);
-        ASSERT_EQ(differing(screen, want, 0, 30, 320, 85), 0) << "opacity " << opacity;
+        ASSERT_EQ(differing(screen, want, make_rect(0, 30, 320, 55)), 0) << "opacity " << opacity;
         ++fadeFrames;
     }
     EXPECT_EQ(fadeFrames, 638);
@@ -140,11 +127,11 @@ TEST_F(EngineTest, BossStageFramesShowWhatTheyShowedDrawnAfresh)
         game_frames(1);
         backgrounds_afresh(*engine, view, 255, want);
         SDL_Surface* overlay = overlay_afresh(500, 40, engine->textFont, warningText, rgb(255, 255, 255));
-        ASSERT_EQ(differing(engine->warningSurface, overlay, 0, 0, 500, 40), 0) << "frame " << frame;
+        ASSERT_EQ(differing(engine->warningSurface, overlay, make_rect(0, 0, 500, 40)), 0) << "frame " << frame;
         Velmor::set_alpha(overlay, alpha);
         Velmor::draw_surface(5, 100, overlay, want);
         SDL_FreeSurface(overlay);
-        ASSERT_EQ(differing(screen, want, 0, 100, 320, 140), 0) << "frame " << frame;
+        ASSERT_EQ(differing(screen, want, make_rect(0, 100, 320, 40)), 0) << "frame " << frame;
     }
     EXPECT_FALSE(engine->panning);
     SDL_FreeSurface(want);
@@ -164,10 +151,10 @@ TEST_F(EngineTest, GameOverFramesShowWhatTheyShowedDrawnAfresh)
         game_frames(1);
         backgrounds_afresh(*engine, view, 255, want);
         SDL_Surface* overlay = overlay_afresh(500, 100, engine->bigFont, " Game   Over ", rgb(255, 0, 0));
-        ASSERT_EQ(differing(engine->gameOverSurface, overlay, 0, 0, 500, 100), 0) << "frame " << frame;
+        ASSERT_EQ(differing(engine->gameOverSurface, overlay, make_rect(0, 0, 500, 100)), 0) << "frame " << frame;
         Velmor::draw_surface(90, Engine::GAME_OVER_Y, overlay, want);
         SDL_FreeSurface(overlay);
-        ASSERT_EQ(differing(screen, want, 0, Engine::GAME_OVER_Y, 320, Engine::GAME_OVER_Y + 40), 0)
+        ASSERT_EQ(differing(screen, want, make_rect(0, Engine::GAME_OVER_Y, 320, 40)), 0)
             << "frame " << frame;
     }
     SDL_FreeSurface(want);
@@ -193,7 +180,7 @@ TEST_F(EngineTest, MenuFramesShowWhatTheyShowedDrawnAfresh)
         Velmor::draw_surface_once(320 - scroll, 60, TTF_RenderText_Solid(engine->textFont, credits, rgb(255, 255, 255)),
                                   want);
         Velmor::draw_surface_once(40, 200, TTF_RenderText_Solid(engine->textFont, prompt, rgb(255, 255, 255)), want);
-        ASSERT_EQ(differing(screen, want, 0, 0, 320, 240), 0) << "frame " << frame;
+        ASSERT_EQ(differing(screen, want, make_rect(0, 0, 320, 240)), 0) << "frame " << frame;
         if (frame == 10)
             frame += 190; // a stretch further on, with the line well in
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "tufek.h"
 
@@ -38,17 +39,7 @@ protected:
     }
 
     // Pixels of the box that are not sky.
-    int painted(int x0, int y0, int w, int h)
-    {
-        int n = 0;
-        Velmor::lock_surface(screen);
-        for (int y = y0; y < y0 + h; y++)
-            for (int x = x0; x < x0 + w; x++)
-                if (Velmor::getpixel(screen, x, y) != sky())
-                    n++;
-        Velmor::unlock_surface(screen);
-        return n;
-    }
+    int painted(int x0, int y0, int w, int h) { return ::painted(screen, make_rect(x0, y0, w, h), sky()); }
 
     // The shell's head pixel, as red and green.
     void head(BulletFlak& shell, Uint8& r, Uint8& g)

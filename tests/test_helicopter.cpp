@@ -1,5 +1,5 @@
 // The helicopter: flight both ways with mirrored pictures, leaving the
-// screen, the drop points and their windows, the rotor and the explosion,
+// screen, the drop points and their windows, the rotor,
 // and parachuters that outlive their helicopter.
 #include <memory>
 
@@ -20,16 +20,6 @@ bool in_band(int x)
     return x >= 97 && x <= 207;
 }
 
-// Moves and draws until the helicopter's explosion has ended.
-void burn_out(HelicopterProbe& h, SDL_Surface* screen)
-{
-    for (int k = 0; k < 20 && h.set; ++k)
-    {
-        wait_animation_step();
-        h.move();
-        h.draw(screen);
-    }
-}
 }
 
 using HelicopterTest = SdlTest;
@@ -251,32 +241,6 @@ TEST_F(HelicopterTest, TheRotorTurnsThroughItsThreePictures)
     const int step = h.rotor_step;
     h.draw(screen);
     EXPECT_EQ(h.rotor_step, step);
-}
-
-TEST_F(HelicopterTest, ShotDownItStopsAndPlaysEightExplosionFrames)
-{
-    HelicopterProbe h(100, 60, 2, 0);
-    h.move();
-    for (int i = 0; i < 4; ++i)
-        h.hit();
-    ASSERT_TRUE(h.exploding);
-
-    SDL_Surface* strip = h.explosion;
-    wait_animation_step();
-    for (int k = 0; k < 8; ++k)
-    {
-        h.move();
-        EXPECT_EQ(h.x, 102);
-        clear(screen);
-        h.draw(screen);
-        EXPECT_EQ(mismatches(screen, strip, make_rect(51 * k, 0, 51, 46), 94, 44, black(screen)), 0) << "frame " << k;
-        EXPECT_EQ(painted(screen, make_rect(94, 44, 51, 46), black(screen)), painted(screen, black(screen)));
-        EXPECT_EQ(h.set, k < 7);
-        wait_animation_step();
-    }
-    clear(screen);
-    h.draw(screen);
-    EXPECT_EQ(painted(screen, black(screen)), 0);
 }
 
 struct EndCase

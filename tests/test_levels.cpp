@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "pixel_compare.h"
 #include "bomber.h"
 #include "helicopter.h"
 
@@ -152,24 +153,11 @@ TEST_F(LevelTest, SecondBackgroundThenPanThenBomberWave)
 TEST_F(LevelTest, GunKeepsItsPlaceOnThePanningBattlefield)
 {
     SDL_Surface* base = Velmor::load_image("res/gfx/base.png", 255, 0, 255);
-    const Uint32 key = base->format->colorkey;
-    // Where the base shows on screen: the column of its first solid pixel in row 0..23.
+    // Where the base shows on screen: its solid pixels of rows 0..23.
     auto base_found_at = [&](int bx) {
-        for (int j = 0; j < 24 && j < base->h; ++j)
-            for (int i = 0; i < base->w; ++i)
-            {
-                const Uint32 p = Velmor::getpixel(base, i, j);
-                if (p == key)
-                    continue;
-                Velmor::lock_surface(screen);
-                const Uint32 s = Velmor::getpixel(screen, bx + i, 209 + j);
-                Velmor::unlock_surface(screen);
-                if (s != p)
-                    return false;
-            }
-        return true;
+        const Shown n = shown(screen, base, make_rect(0, 0, base->w, std::min(24, base->h)), bx, 209);
+        return n.opaque == n.same;
     };
-    Velmor::lock_surface(base);
     play_until(engine->level1Frame, 2537);
     game_frames(10); // the base is still on screen, shifted left with the view
     ASSERT_TRUE(engine->panning);
@@ -179,7 +167,6 @@ TEST_F(LevelTest, GunKeepsItsPlaceOnThePanningBattlefield)
         game_frames(1);
     game_frames(1);
     EXPECT_TRUE(base_found_at(128));
-    Velmor::unlock_surface(base);
     SDL_FreeSurface(base);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pixel_compare.h"
 #include "res_cache.h"
 #include "SDL_image.h"
 #include "sdl_fixture.h"
@@ -52,18 +53,6 @@ SDL_Surface* decoded_by_sdl(const char* path)
     return converted;
 }
 
-int differing(SDL_Surface* a, SDL_Surface* b)
-{
-    int n = 0;
-    Velmor::lock_surface(a);
-    Velmor::lock_surface(b);
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-            n += Velmor::getpixel(a, x, y) != Velmor::getpixel(b, x, y) ? 1 : 0;
-    Velmor::unlock_surface(b);
-    Velmor::unlock_surface(a);
-    return n;
-}
 }
 
 TEST_F(SdlTest, EveryPictureHasTheFilesPixelsInEveryCopy)

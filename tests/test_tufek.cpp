@@ -1,7 +1,8 @@
 // The gun: aiming, firing from the pool, heat and locking, the heat bar, the
-// life icons, the destruction burst and shifting while the view pans.
+// life icons, what is left once destroyed and shifting while the view pans.
 #include <string>
 
+#include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "tufek.h"
 
@@ -18,9 +19,7 @@ struct Gun : Tufek
     using Tufek::cross;
     using Tufek::gauge;
     using Tufek::heat_bar;
-    using Tufek::explosion;
     using Tufek::life_icon;
-    using Tufek::explosion_frame;
     using Tufek::barrel_x;
     using Tufek::barrel_y;
     using Tufek::pivot_x;
@@ -53,52 +52,15 @@ protected:
         return shell.getRect();
     }
 
-    // Compares the opaque pixels of a window of `pic` with the screen at
-    // (x, y); `opaque` gets how many there were, the result how many match.
-    int matches(SDL_Surface* pic, SDL_Rect win, int x, int y, int& opaque, Uint32 skip = 0, bool use_skip = false)
-    {
-        int same = 0;
-        opaque = 0;
-        Velmor::lock_surface(screen);
-        Velmor::lock_surface(pic);
-        for (int j = 0; j < win.h; j++)
-            for (int i = 0; i < win.w; i++)
-            {
-                Uint32 p = Velmor::getpixel(pic, win.x + i, win.y + j);
-                if ((pic->flags & SDL_SRCCOLORKEY) && p == pic->format->colorkey)
-                    continue;
-                if (use_skip && p == skip)
-                    continue;
-                opaque++;
-                if (Velmor::getpixel(screen, x + i, y + j) == p)
-                    same++;
-            }
-        Velmor::unlock_surface(pic);
-        Velmor::unlock_surface(screen);
-        return same;
-    }
-
     // The picture's opaque pixels at (x, y), its first `rows` rows at most.
     void expect_shown(SDL_Surface* pic, int x, int y, int rows = 1000)
     {
-        SDL_Rect whole = { 0, 0, (Uint16)pic->w, (Uint16)(rows < pic->h ? rows : pic->h) };
-        int opaque = 0;
-        int same = matches(pic, whole, x, y, opaque);
-        ASSERT_GT(opaque, 0);
-        EXPECT_EQ(opaque, same) << "picture at " << x << "," << y;
+        const Shown n = shown(screen, pic, make_rect(0, 0, pic->w, rows < pic->h ? rows : pic->h), x, y);
+        ASSERT_GT(n.opaque, 0);
+        EXPECT_EQ(n.opaque, n.same) << "picture at " << x << "," << y;
     }
 
-    bool black(int x0, int y0, int w, int h)
-    {
-        bool all = true;
-        Velmor::lock_surface(screen);
-        for (int y = y0; y < y0 + h; y++)
-            for (int x = x0; x < x0 + w; x++)
-                if (Velmor::getpixel(screen, x, y) != 0)
-                    all = false;
-        Velmor::unlock_surface(screen);
-        return all;
-    }
+    bool black(int x0, int y0, int w, int h) { return painted(screen, make_rect(x0, y0, w, h), 0) == 0; }
 };
 
 TEST_F(TufekTest, StartsUprightOnItsBaseAimedAtTheCentre)
@@ -317,7 +279,8 @@ TEST_F(TufekTest, LifeIconsThenTheThirdHitDestroysWithASound)
     }
 }
 
-TEST_F(TufekTest, DestroyedGunPlaysItsBurstAndVanishes)
+// Its burst is played in the table of bursts (test_bursts.cpp).
+TEST_F(TufekTest, DestroyedGunLeavesNothingAndItsShellStops)
 {
     Gun gun;
     Velmor::set_clock(10);
@@ -333,27 +296,11 @@ TEST_F(TufekTest, DestroyedGunPlaysItsBurstAndVanishes)
     ASSERT_TRUE(gun.is_hit());
 
     Velmor::set_clock(2000);
-    clear();
-    gun.draw(screen);
-    SDL_Rect first = { 0, 0, 51, 46 };
-    int opaque = 0;
-    int same = matches(gun.explosion, first, gun.base_x - 14, gun.base_y - 8, opaque);
-    ASSERT_GT(opaque, 0);
-    EXPECT_EQ(opaque, same);
-    EXPECT_EQ(51, gun.explosion_frame.x);
-
-    Velmor::set_clock(2075);
-    gun.draw(screen);
-    EXPECT_EQ(51, gun.explosion_frame.x);
-    for (int frame = 2; frame <= 7; frame++)
+    for (int k = 0; k < 20 && gun.visible; k++)
     {
-        Velmor::turn_clock(76);
         gun.draw(screen);
-        EXPECT_EQ(51 * frame, gun.explosion_frame.x);
-        EXPECT_TRUE(gun.visible);
+        Velmor::turn_clock(76);
     }
-    Velmor::turn_clock(76);
-    gun.draw(screen);
     EXPECT_FALSE(gun.visible);
 
     // Nothing of the gun is left; the shell stopped but keeps its box; no
@@ -379,11 +326,9 @@ TEST_F(TufekTest, NormalFrameShowsBarrelBaseCrossAndGauge)
 
     // The barrel above the base, its magenta left out.
     Uint32 magenta = SDL_MapRGB(gun.barrel->format, 255, 0, 255);
-    SDL_Rect above = { 0, 0, (Uint16)gun.barrel->w, (Uint16)(209 - 190) };
-    int opaque = 0;
-    int same = matches(gun.barrel, above, gun.barrel_x, 190, opaque, magenta, true);
-    ASSERT_GT(opaque, 0);
-    EXPECT_EQ(opaque, same);
+    const Shown barrel = shown(screen, gun.barrel, make_rect(0, 0, gun.barrel->w, 209 - 190), gun.barrel_x, 190, &magenta);
+    ASSERT_GT(barrel.opaque, 0);
+    EXPECT_EQ(barrel.opaque, barrel.same);
     int visible_magenta = 0;
     Velmor::lock_surface(screen);
     for (int y = 190; y < 209; y++)

@@ -5,11 +5,10 @@
 //   ./build/skarvo_bench play                  just plays the round
 //
 // "play" runs the real frame loop headless on a clock turned by hand, so
-// every run plays the same game: the menu, level 1 with a gunner who aims
-// at the lowest bomb or man and fires while the gun is cool, its boss stage
-// with the fade, the pan and the bomber wave, level 2,
-// level 3, then a second round in which the gunner holds his fire until the
-// wave's bombs destroy the gun, and the game-over screen. Each pass that
+// every run plays the same game: the menu, level 1 with the soak's gunner
+// (tools/gunner.h) at work, its boss stage with the fade, the pan and the
+// bomber wave, level 2, level 3, then a second round in which no shot is
+// fired until the wave's bombs destroy the gun, and the game-over screen. Each pass that
 // draws a frame is counted on its own (callgrind's client requests), named
 // by what the frame shows; passes the frame cap skips count nothing. Beside
 // them, the bare frame: the screen filled and two full-screen pictures
@@ -32,11 +31,10 @@
 #include <string>
 #include <vector>
 
-#include "air_enemy.h"
-#include "bulletBomber.h"
 #include "engine.h"
-#include "parachuter.h"
 #include "fixed_clock.h"
+#include "gunner.h"
+#include "key_event.h"
 #include "velmor.h"
 #include "scratch_home.h"
 
@@ -48,16 +46,6 @@ const char* const KINDS[] = {
     "bomber wave", "bombers in flight", "game over", "level 3",
 };
 const int KIND_COUNT = sizeof(KINDS) / sizeof(KINDS[0]);
-
-void key(SDLKey sym, bool down)
-{
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
-}
 
 // Where the engine stands, to tell afterwards what a frame did.
 struct Mark
@@ -122,79 +110,6 @@ bool pass(Engine& engine, std::map<std::string, int>& frames)
     return true;
 }
 
-// The gun's own state that the gunner reads: its foot, its heat and its lock.
-struct GunProbe : Tufek
-{
-    static int Tufek::*heat_of() { return &GunProbe::heat; }
-    static int Tufek::*foot_x() { return &GunProbe::pivot_x; }
-    static int Tufek::*foot_y() { return &GunProbe::pivot_y; }
-    static bool Tufek::*lock_of() { return &GunProbe::locked; }
-};
-
-bool in_play(const SDL_Rect& r)
-{
-    return r.w > 0 && r.h > 0;
-}
-
-// The first round's gunner: he aims at the bomb nearest the ground, else at
-// the lowest man, else at an aircraft, leading falling men a little, and
-// fires while the gun is cool enough not to lock.
-void aim_and_fire(Engine& engine, bool& firing)
-{
-    Tufek& gun = engine.tufek;
-    SDL_Rect target = { 0, 0, 0, 0 };
-    int rank = 0, lead = 0;
-    for (size_t a = 0; a < engine.airEnemies.size(); ++a)
-    {
-        AirEnemy* aircraft = engine.airEnemies[a];
-        BulletBomber* bomb = aircraft->getBomberBullet();
-        const SDL_Rect b = bomb != NULL ? bomb->getRect() : SDL_Rect();
-        if (bomb != NULL && in_play(b) && (rank < 3 || b.y > target.y))
-        {
-            target = b;
-            rank = 3;
-            lead = 0;
-        }
-        for (int j = 0; j < aircraft->getParachuterCount() && rank <= 2; ++j)
-        {
-            const SDL_Rect m = aircraft->getParachuters()[j].get_man_rect();
-            if (in_play(m) && !aircraft->getParachuters()[j].is_ground() && (rank < 2 || m.y > target.y))
-            {
-                target = m;
-                rank = 2;
-                lead = aircraft->getParachuters()[j].is_open() ? 1 : 2;
-            }
-        }
-        const SDL_Rect r = aircraft->getRect();
-        if (rank == 0 && in_play(r) && r.x > 0 && r.x + r.w < 320)
-        {
-            target = r;
-            rank = 1;
-        }
-    }
-    const bool shoot = rank > 0 && (gun.*GunProbe::heat_of()) < 18 && !(gun.*GunProbe::lock_of());
-    if (rank > 0)
-    {
-        const int tx = target.x + target.w / 2;
-        int ty = target.y + target.h / 2;
-        const int py = gun.*GunProbe::foot_y(), px = gun.*GunProbe::foot_x();
-        const int frames = (py - ty) / 4;
-        ty += lead * frames;
-        if (ty < py - 20)
-        {
-            int ax = px + (tx - px) * (py - engine.aimY) / (py - ty);
-            ax = std::max(0, std::min(314, ax));
-            engine.aimX = ax;
-            gun.tufekMove(ax, engine.aimY);
-        }
-    }
-    if (shoot != firing)
-    {
-        key(SDLK_SPACE, shoot);
-        firing = shoot;
-    }
-}
-
 // The cap lets a frame through 16 or 17 ms after the last one: after a drawn
 // frame the clock turns 15 ms at once, then a millisecond a pass, so that
 // callgrind runs through two or three passes a frame rather than seventeen.
@@ -244,20 +159,19 @@ int play()
 
         // The menu, then SELECT.
         draw_frames(engine, frames, 120);
-        key(SDLK_RETURN, true);
+        push_key(SDLK_RETURN, true);
         draw_frames(engine, frames, 1);
-        key(SDLK_RETURN, false);
+        push_key(SDLK_RETURN, false);
 
         // The first round, with the gunner at work, until level 3 is over
         // and the round starts again.
-        bool firing = false;
+        Gunner gunner(engine);
         for (int n = 0; !(engine.level == 1 && engine.level1Frame == 0 && n > 0) && !engine.quit; ++n)
         {
-            aim_and_fire(engine, firing);
+            gunner.play_frame();
             draw_frames(engine, frames, 1);
         }
-        if (firing)
-            key(SDLK_SPACE, false);
+        gunner.let_go();
         if (engine.tufek.is_hit())
             fprintf(stderr, "the gun was lost in the first round\n");
 

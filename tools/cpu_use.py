@@ -12,8 +12,7 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests"))
-from e2e_window import start_xvfb  # noqa: E402
+from xvfb import start_xvfb
 
 TICKS = os.sysconf("SC_CLK_TCK")
 

@@ -1,5 +1,6 @@
-// A key going down or up, put on SDL's event queue as the keyboard would:
-// how the tools and tests press the game's buttons.
+// Keys going down and up, and the window's close button, put on SDL's event
+// queue as the keyboard and the window system would: how the tools and tests
+// press the game's buttons.
 #ifndef KEY_EVENT_H
 #define KEY_EVENT_H
 
@@ -15,5 +16,39 @@ inline bool push_key(SDLKey sym, bool down)
     e.key.keysym.sym = sym;
     return SDL_PushEvent(&e) == 0;
 }
+
+// The window's close button, as the window system reports it.
+inline bool push_quit()
+{
+    SDL_Event e;
+    SDL_memset(&e, 0, sizeof e);
+    e.type = SDL_QUIT;
+    return SDL_PushEvent(&e) == 0;
+}
+
+// A key a player made of code holds or lets go; events only when that
+// changes.
+class HeldKey
+{
+public:
+    explicit HeldKey(SDLKey sym) : sym_(sym), down_(false) {}
+    void hold(bool down)
+    {
+        if (down != down_)
+            push_key(sym_, down);
+        down_ = down;
+    }
+    // Down and up at once, let go first if it was held.
+    void tap()
+    {
+        hold(false);
+        push_key(sym_, true);
+        push_key(sym_, false);
+    }
+
+private:
+    SDLKey sym_;
+    bool down_;
+};
 
 #endif

@@ -8,9 +8,10 @@
 //       shot:FRAME:NAME        OUTDIR/NAME.png after drawn frame FRAME
 //       gameover:NAME          OUTDIR/NAME.png 30 frames after the gun is gone
 //
-// Frames are counted as the frame loop draws them (menu and game alike), in
-// real time at the game's own 60 frames a second.
-#include <zlib.h>
+// Frames are counted as the frame loop draws them (menu and game alike), on
+// a clock turned by hand a millisecond a pass (tools/fixed_clock.h) with the
+// same seed every run: the same script records the same pictures.
+#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "fixed_clock.h"
 #include "key_event.h"
 #include "velmor.h"
 #include "scratch_home.h"
@@ -43,59 +45,33 @@ const std::map<std::string, SDLKey> BUTTON_KEYS = {
     { "select", SDLK_RETURN }, { "start", SDLK_ESCAPE },
 };
 
-void put_be32(std::vector<unsigned char>& out, uint32_t v)
-{
-    for (int s = 24; s >= 0; s -= 8)
-        out.push_back(static_cast<unsigned char>(v >> s));
-}
-
-void chunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data)
-{
-    put_be32(png, static_cast<uint32_t>(data.size()));
-    std::vector<unsigned char> body(type, type + 4);
-    body.insert(body.end(), data.begin(), data.end());
-    png.insert(png.end(), body.begin(), body.end());
-    put_be32(png, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
-}
-
+// The surface as an 8-bit RGB PNG at `path`.
 bool save_png(SDL_Surface* s, const std::string& path)
 {
-    std::vector<unsigned char> raw;
+    std::vector<unsigned char> rgb;
+    rgb.reserve(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 3);
     Velmor::lock_surface(s);
     for (int y = 0; y < s->h; ++y)
-    {
-        raw.push_back(0);
         for (int x = 0; x < s->w; ++x)
         {
             Uint8 r, g, b;
             SDL_GetRGB(Velmor::getpixel(s, x, y), s->format, &r, &g, &b);
-            raw.push_back(r);
-            raw.push_back(g);
-            raw.push_back(b);
+            rgb.insert(rgb.end(), { r, g, b });
         }
-    }
     Velmor::unlock_surface(s);
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<unsigned char> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
-        return false;
-    packed.resize(packedSize);
 
-    std::vector<unsigned char> png = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
-    std::vector<unsigned char> header;
-    put_be32(header, static_cast<uint32_t>(s->w));
-    put_be32(header, static_cast<uint32_t>(s->h));
-    header.insert(header.end(), { 8, 2, 0, 0, 0 }); // 8-bit RGB
-    chunk(png, "IHDR", header);
-    chunk(png, "IDAT", packed);
-    chunk(png, "IEND", {});
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool ok = fwrite(png.data(), 1, png.size(), f) == png.size();
-    return fclose(f) == 0 && ok;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(s->w);
+    image.height = static_cast<png_uint_32>(s->h);
+    image.format = PNG_FORMAT_RGB;
+    const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, NULL) != 0;
+    if (!ok)
+        fprintf(stderr, "skarvo_record: %s: %s\n", path.c_str(), image.message);
+    png_image_free(&image);
+    return ok;
 }
-
 
 bool parse(int argc, char** argv, std::vector<Hold>& holds, std::vector<Shot>& shots, std::string& gameOver)
 {
@@ -157,6 +133,7 @@ int main(int argc, char** argv)
 
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    fixed_clock::start();
     if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
         return 1;
 
@@ -181,8 +158,8 @@ int main(int argc, char** argv)
                         push_key(h.key, false);
                 }
             }
-            if (!engine.frame_pass())
-                continue;
+            if (!fixed_clock::next_frame(engine))
+                break;
             for (const Shot& s : shots)
                 if (s.frame == drawn)
                 {

@@ -1,9 +1,10 @@
-"""Pictures as plain RGB pixel arrays: drawing helpers, pixel-art grids and
-a PNG writer with no time or text chunks, so the same picture always gives
-the same bytes."""
+"""Pictures as plain RGB pixel arrays: drawing helpers, pixel-art grids,
+and their PNG and JPEG files through Pillow, which writes no time or text
+chunks, so the same picture always gives the same bytes."""
 
-import struct
-import zlib
+import io
+
+from PIL import Image
 
 MAGENTA = (255, 0, 255)
 WHITE = (255, 255, 255)
@@ -77,9 +78,10 @@ class Canvas(object):
                 out.extend(c)
         return bytes(out)
 
-    def png(self):
-        """Paletted when the picture has at most 256 colours (it decodes and
-        converts fastest so), 8-bit RGB otherwise; the same pixels either way."""
+    def image(self):
+        """The picture as a Pillow image: paletted when it has at most 256
+        colours (the game decodes and converts those fastest), each colour
+        numbered in the order it first appears; RGB otherwise."""
         colours = {}
         for row in self.px:
             for c in row:
@@ -89,37 +91,31 @@ class Canvas(object):
                         break
             if len(colours) > 256:
                 break
-        raw = bytearray()
-        if len(colours) <= 256:
-            for row in self.px:
-                raw.append(0)
-                raw.extend(colours[c] for c in row)
-            palette = b"".join(bytes(c) for c in colours)
-            return encode_png(self.w, self.h, bytes(raw), palette)
-        for row in self.px:
-            raw.append(0)
-            for c in row:
-                raw.extend(c)
-        return encode_png(self.w, self.h, bytes(raw))
+        if len(colours) > 256:
+            return Image.frombytes("RGB", (self.w, self.h), self.rgb_bytes())
+        img = Image.frombytes("P", (self.w, self.h), bytes(colours[c] for row in self.px for c in row))
+        img.putpalette(b"".join(bytes(c) for c in colours))
+        return img
 
-    def ppm(self):
-        return b"P6\n%d %d\n255\n" % (self.w, self.h) + self.rgb_bytes()
+    def png(self):
+        """The PNG file, paletted or RGB as image() has it; the same pixels
+        either way."""
+        return png_bytes(self.image())
 
-
-def _chunk(tag, data):
-    body = tag + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xffffffff)
+    def jpeg(self, quality=92):
+        """Baseline JPEG with full-resolution colour, so that the pixel edges
+        stay sharp."""
+        out = io.BytesIO()
+        Image.frombytes("RGB", (self.w, self.h), self.rgb_bytes()).save(
+            out, "JPEG", quality=quality, subsampling=0, optimize=True)
+        return out.getvalue()
 
 
-def encode_png(w, h, filtered_rows, palette=None):
-    """8-bit PNG from rows that each start with filter byte 0: RGB, or
-    indices into `palette` (RGB triples) when one is given."""
-    header = struct.pack(">IIBBBBB", w, h, 8, 2 if palette is None else 3, 0, 0, 0)
-    chunks = _chunk(b"IHDR", header)
-    if palette is not None:
-        chunks += _chunk(b"PLTE", palette)
-    return (b"\x89PNG\r\n\x1a\n" + chunks
-            + _chunk(b"IDAT", zlib.compress(filtered_rows, 9)) + _chunk(b"IEND", b""))
+def png_bytes(img):
+    """A Pillow image as PNG bytes, packed as tightly as zlib goes."""
+    out = io.BytesIO()
+    img.save(out, "PNG", compress_level=9)
+    return out.getvalue()
 
 
 def from_grid(text, palette, width=None):

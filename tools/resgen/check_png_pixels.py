@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Fails unless every PNG the generator writes decodes (with PIL) to exactly
-the pixels it was drawn with, whichever way the file stores them."""
+the pixels it was drawn with, paletted when it has at most 256 colours (the
+game loads those fastest), RGB otherwise."""
 
 import io
 import os
@@ -32,8 +33,12 @@ def main():
     for path, pic in pics:
         mode, got = decoded(pic.png())
         want = [tuple(c) for row in pic.px for c in row]
+        want_mode = "P" if len(set(want)) <= 256 else "RGB"
         if got != want:
             print("%s: the file's pixels differ from the picture's" % path)
+            wrong += 1
+        elif mode != want_mode:
+            print("%s: %s, not %s" % (path, mode, want_mode))
             wrong += 1
         else:
             print("%s: %s, same pixels" % (path, mode))

@@ -3,8 +3,10 @@ its barrel raised towards a shell bursting beside a helicopter. Drawn once
 at 256 pixels with 4 samples a pixel, then averaged down to each size."""
 
 import math
-import struct
-import zlib
+
+from PIL import Image
+
+from canvas import png_bytes
 
 SIZES = (16, 32, 48, 64, 128, 256)
 BIG = 256
@@ -97,10 +99,10 @@ def _shrunk(px, size):
 
 
 def _png_rgba(px):
+    """The premultiplied floats as an 8-bit RGBA PNG, colours unpremultiplied."""
     size = len(px)
     raw = bytearray()
     for row in px:
-        raw.append(0)
         for r, g, b, a in row:
             if a <= 0:
                 raw.extend((0, 0, 0, 0))
@@ -108,13 +110,7 @@ def _png_rgba(px):
                 k = 255.0 / a
                 raw.extend((min(255, int(r * k + 0.5)), min(255, int(g * k + 0.5)),
                             min(255, int(b * k + 0.5)), int(a + 0.5)))
-
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xffffffff)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+    return png_bytes(Image.frombytes("RGBA", (size, size), bytes(raw)))
 
 
 def icons():

@@ -9,8 +9,8 @@ written through a temporary file and a rename, and only when its bytes
 change, so builds running at once never see half a file."""
 
 import argparse
+import io
 import os
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -19,6 +19,8 @@ sys.path.insert(0, HERE)
 # no compiled modules beside them
 sys.dont_write_bytecode = True
 
+from PIL import Image   # noqa: E402
+
 from canvas import Canvas, MAGENTA, WHITE, CYAN   # noqa: E402
 import font      # noqa: E402
 import icon      # noqa: E402
@@ -26,13 +28,6 @@ import scenery   # noqa: E402
 import sfx       # noqa: E402
 import sprites   # noqa: E402
 import tune      # noqa: E402
-
-
-def jpeg(pic):
-    """Baseline JPEG from cjpeg, full-resolution colour so that the pixel
-    edges stay sharp."""
-    cmd = ["cjpeg", "-quality", "92", "-sample", "1x1", "-optimize", "-dct", "int"]
-    return subprocess.run(cmd, input=pic.ppm(), stdout=subprocess.PIPE, check=True).stdout
 
 
 def pictures():
@@ -67,7 +62,7 @@ def build():
     files = {}
     pics = pictures()
     for path, pic, key in pics:
-        files[path] = jpeg(pic) if path.endswith(".jpg") else pic.png()
+        files[path] = pic.jpeg() if path.endswith(".jpg") else pic.png()
     files["font/font1.ttf"] = font.build_ttf("Skarvo Small")
     files["font/font2.ttf"] = font.build_ttf("Skarvo")
     files["sfx/explode1.wav"] = sfx.explosion()
@@ -105,17 +100,11 @@ def write_if_changed(path, data):
 
 
 def decoded_jpeg(data):
-    """The JPEG as the game will see it, through djpeg, for the sheet."""
-    ppm = subprocess.run(["djpeg", "-pnm"], input=data, stdout=subprocess.PIPE, check=True).stdout
-    parts = ppm.split(b"\n", 3)
-    w, h = [int(v) for v in parts[1].split()]
-    raw = parts[3]
-    pic = Canvas(w, h)
-    for y in range(h):
-        row = pic.px[y]
-        for x in range(w):
-            i = (y * w + x) * 3
-            row[x] = (raw[i], raw[i + 1], raw[i + 2])
+    """The JPEG as the game will see it, decoded, for the sheet."""
+    img = Image.open(io.BytesIO(data)).convert("RGB")
+    pic = Canvas(img.width, img.height)
+    pixels = list(img.getdata())
+    pic.px = [pixels[y * img.width:(y + 1) * img.width] for y in range(img.height)]
     return pic
 
 

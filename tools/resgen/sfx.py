@@ -4,9 +4,11 @@ Everything is made at the mixer's own rate and format, 22050 Hz, 16-bit
 stereo, in the same chip-like voice as the tune: square and pulse waves,
 an LFSR noise channel, a little low-pass and a touch of bit grit."""
 
+import io
 import math
 import struct
 import subprocess
+import wave
 
 from canvas import Rng
 
@@ -17,15 +19,17 @@ def wav_bytes(left, right=None):
     """16-bit stereo PCM WAV from two lists of floats in -1..1."""
     if right is None:
         right = left
-    n = len(left)
     data = bytearray()
-    for i in range(n):
-        l = int(round(max(-1.0, min(1.0, left[i])) * 32767))
-        r = int(round(max(-1.0, min(1.0, right[i])) * 32767))
-        data.extend(struct.pack("<hh", l, r))
-    fmt = struct.pack("<HHIIHH", 1, 2, RATE, RATE * 4, 4, 16)
-    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(data)) + bytes(data)
-    return b"RIFF" + struct.pack("<I", len(body)) + body
+    for l, r in zip(left, right):
+        data.extend(struct.pack("<hh", int(round(max(-1.0, min(1.0, l)) * 32767)),
+                                int(round(max(-1.0, min(1.0, r)) * 32767))))
+    out = io.BytesIO()
+    with wave.open(out, "wb") as w:
+        w.setnchannels(2)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(bytes(data))
+    return out.getvalue()
 
 
 def seconds(s):

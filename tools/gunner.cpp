@@ -1,0 +1,159 @@
+#include "gunner.h"
+
+#include <cmath>
+
+#include "bulletBomber.h"
+#include "parachuter.h"
+
+namespace
+{
+// Where the barrel turns, and the row the aim cross runs along.
+const double PIVOT_X = 158;
+const double PIVOT_Y = 220;
+const double AIM_ROW = 93;
+const double SHELL_SPEED = 4;
+const double BARREL = 30;
+
+bool empty(const SDL_Rect& r)
+{
+    return r.w == 0 && r.h == 0;
+}
+}
+
+Gunner::Gunner(Engine& engine)
+    : engine_(engine), left_(SDLK_LEFT), right_(SDLK_RIGHT), fire_(SDLK_SPACE), select_(SDLK_RETURN),
+      start_(SDLK_ESCAPE), defending_(true)
+{
+}
+
+void Gunner::let_go()
+{
+    left_.hold(false);
+    right_.hold(false);
+    fire_.hold(false);
+}
+
+void Gunner::play_frame()
+{
+    std::vector<Target> targets;
+    look(targets);
+    if (!defending_ || targets.empty())
+    {
+        let_go();
+        return;
+    }
+    // Of the most urgent kind, the one lowest in the sky, before it gets
+    // out of the barrel's reach; what it cannot reach is left alone.
+    const int aimX = engine_.aimX;
+    const Target* best = NULL;
+    double bestAim = 0;
+    for (size_t i = 0; i < targets.size(); ++i)
+    {
+        const Target& t = targets[i];
+        const double aim = aim_for(t);
+        if (aim < Tufek::AIM_MIN || aim > Tufek::AIM_MAX)
+            continue;
+        bool better = best == NULL || t.rank < best->rank;
+        if (best != NULL && t.rank == best->rank)
+            better = t.y > best->y;
+        if (better)
+        {
+            best = &t;
+            bestAim = aim;
+        }
+    }
+    if (best == NULL)
+    {
+        let_go();
+        return;
+    }
+    const double aim = bestAim;
+    left_.hold(aim < aimX - 3);
+    right_.hold(aim > aimX + 3);
+    // Fire when the aim is on the chosen mark, or on any other.
+    bool onMark = std::fabs(aim - aimX) <= 8;
+    for (size_t i = 0; i < targets.size() && !onMark; ++i)
+        onMark = std::fabs(aim_for(targets[i]) - aimX) <= 4;
+    fire_.hold(onMark);
+}
+
+// The aim point on the cross's row that sends a shell to meet the target:
+// the shell leaves the muzzle, BARREL pixels out from the pivot, and flies
+// SHELL_SPEED a frame; the target keeps its speed. The first time t at
+// which |D + V t| = BARREL + SHELL_SPEED t gives the meeting point.
+double Gunner::aim_for(const Target& t)
+{
+    const double dx = t.x - PIVOT_X, dy = t.y - PIVOT_Y;
+    const double a = t.vx * t.vx + t.vy * t.vy - SHELL_SPEED * SHELL_SPEED;
+    const double b = 2 * (dx * t.vx + dy * t.vy - SHELL_SPEED * BARREL);
+    const double c = dx * dx + dy * dy - BARREL * BARREL;
+    double when = 0;
+    if (std::fabs(a) < 1e-9)
+        when = b < 0 ? -c / b : 0;
+    else
+    {
+        const double disc = b * b - 4 * a * c;
+        if (disc >= 0)
+        {
+            const double r1 = (-b - std::sqrt(disc)) / (2 * a), r2 = (-b + std::sqrt(disc)) / (2 * a);
+            when = r1 > 0 && (r1 < r2 || r2 <= 0) ? r1 : (r2 > 0 ? r2 : 0);
+        }
+    }
+    const double x = t.x + t.vx * when;
+    double y = t.y + t.vy * when;
+    if (y > PIVOT_Y - 20)
+        y = PIVOT_Y - 20;
+    return PIVOT_X + (x - PIVOT_X) * (PIVOT_Y - AIM_ROW) / (PIVOT_Y - y);
+}
+
+void Gunner::add(std::vector<Target>& out, const void* key, int rank, const SDL_Rect& r)
+{
+    if (empty(r))
+        return;
+    Target t;
+    t.rank = rank;
+    t.x = r.x + r.w / 2.0;
+    t.y = r.y + r.h / 2.0;
+    t.vx = t.vy = 0;
+    std::map<const void*, std::pair<double, double> >::const_iterator last = last_.find(key);
+    if (last != last_.end())
+    {
+        t.vx = t.x - last->second.first;
+        t.vy = t.y - last->second.second;
+    }
+    seen_[key] = std::make_pair(t.x, t.y);
+    if (t.y < PIVOT_Y - 10 && t.x >= 0 && t.x < 320)
+        out.push_back(t);
+}
+
+void Gunner::look(std::vector<Target>& out)
+{
+    seen_.clear();
+    for (size_t a = 0; a < engine_.airEnemies.size(); ++a)
+    {
+        AirEnemy* aircraft = engine_.airEnemies[a];
+        BulletBomber* bomb = aircraft->getBomberBullet();
+        if (bomb != NULL)
+        {
+            // A bomber is best shot before it lets its bomb go.
+            if (bomb->is_set())
+                add(out, bomb, 1, bomb->getRect());
+            add(out, aircraft, bomb->is_set() ? 4 : 0, aircraft->getRect());
+        }
+        else
+        {
+            add(out, aircraft, 3, aircraft->getRect());
+        }
+        for (int j = 0; j < aircraft->getParachuterCount(); ++j)
+        {
+            Parachuter& man = aircraft->getParachuters()[j];
+            if (man.is_set() && !man.is_ground())
+            {
+                // The canopy is the bigger mark, and as deadly.
+                const SDL_Rect canopy = man.get_parachute_rect();
+                add(out, &man, 2, empty(canopy) ? man.get_man_rect() : canopy);
+            }
+        }
+    }
+    last_.swap(seen_);
+}
