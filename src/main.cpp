@@ -1,4 +1,6 @@
+#include "data_folder.h"
 #include "engine.h"
+#include "process_guard.h"
 #include "velmor.h"
 
 namespace
@@ -7,7 +9,7 @@ int init_SDL(SDL_Surface** screen)
 {
     if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
     {
-        Velmor::error_message_handler("Error in initialize\n");
+        Velmor::error_message_handler("Error in initialize");
         return 1;
     }
     *screen = Velmor::getScreen();
@@ -18,6 +20,9 @@ int init_SDL(SDL_Surface** screen)
 
 int main()
 {
+    ProcessGuard::prepare();
+    if (!DataFolder::enter())
+        return 1;
     SDL_Surface* screen = NULL;
     if (init_SDL(&screen) != 0)
         return 1;

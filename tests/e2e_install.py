@@ -16,6 +16,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_window as window_test  # noqa: E402
+import x_screen  # noqa: E402
 from xvfb import start_xvfb  # noqa: E402
 
 ROOT = window_test.ROOT
@@ -69,15 +70,7 @@ def main():
                 time.sleep(0.1)
             game = subprocess.Popen(command, cwd=elsewhere, env=env, stdout=subprocess.PIPE,
                                     stderr=subprocess.STDOUT, text=True)
-            window = None
-            for _ in range(100):
-                r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], capture_output=True, text=True)
-                if r.returncode == 0 and r.stdout.split():
-                    window = r.stdout.split()[0]
-                    break
-                assert game.poll() is None, "the installed game ended at start: %s" % game.stdout.read()
-                time.sleep(0.1)
-            assert window, "the installed game's window did not appear"
+            window = x_screen.game_window(game, lambda: game.stdout.read())
             time.sleep(1.5)
 
             x, y, w, h = window_test.geometry(window)
@@ -97,6 +90,21 @@ def main():
             assert len(said) == 1 and "plays silently" in said[0], said
             print("installed into", prefix, "and started as", " ".join(command), "from", elsewhere,
                   "- menu at 4x, silent:", said[0])
+
+            # The program itself, started without the command from another
+            # folder, finds the data it was installed with.
+            program = next(os.path.join(folder, name) for folder, _, names in os.walk(prefix) for name in names
+                           if name == "skarvo" and open(os.path.join(folder, name), "rb").read(4) == b"\x7fELF")
+            game = subprocess.Popen([program], cwd=elsewhere, stderr=subprocess.PIPE, text=True,
+                                    env=dict(env, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
+            time.sleep(2)
+            assert game.poll() is None, "the installed program ended: %s" % game.stderr.read()
+            game.terminate()
+            status = game.wait(timeout=5)
+            game = None
+            assert status == 0, "the installed program ended with status %d" % status
+            print("the installed program", os.path.relpath(program, prefix), "started by itself from", elsewhere,
+                  "found its data")
         finally:
             if game is not None:
                 game.kill()

@@ -60,6 +60,8 @@ def refuses_the_fallback():
     assert len(CONTROL.sub(b"", out)) < 20000, "the game was drawn as letters in the terminal"
     text = CONTROL.sub(b"", out).decode("latin-1")
     lines = [line for line in text.replace("\r", "").split("\n") if line.strip()]
+    # Each message one line, and no empty line after the last.
+    assert text.replace("\r", "").endswith("Error in initialize\n"), repr(text[-80:])
     print("without a display the program wrote:", lines, flush=True)
     assert status == 1, "exit status %d" % status
     assert lines[0].startswith("No usable display:"), lines

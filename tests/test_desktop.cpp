@@ -112,6 +112,54 @@ TEST(Scaler, EveryScreenPixelIsItsSourcePixel)
     SDL_FreeSurface(game);
 }
 
+TEST(Scaler, DisplaysOfEightAndThirtyBitsGetTheirOwnPixels)
+{
+    // A display of 8 bits takes palette indices, SDL's nearest colours; one
+    // of 30 bits takes 10 bits a channel, which SDL itself maps to black.
+    SDL_Surface* game = patterned(320, 240);
+    SDL_Surface* eight = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 8, 0, 0, 0, 0);
+    SDL_Surface* thirty = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0x3FF00000, 0x000FFC00, 0x000003FF, 0);
+    ASSERT_NE(eight->format->palette, nullptr);
+    const auto ten_bits = [](Uint8 c) { return static_cast<Uint32>((c * 1023 + 127) / 255); };
+    const auto count_wrong = [&](SDL_Surface* target) {
+        int wrong = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+            {
+                Uint8 r, g, b;
+                SDL_GetRGB(Velmor::getpixel(game, x / 2, y / 2), game->format, &r, &g, &b);
+                const Uint32 want = target == thirty ? (ten_bits(r) << 20) | (ten_bits(g) << 10) | ten_bits(b)
+                                                     : SDL_MapRGB(target->format, r, g, b);
+                wrong += Velmor::getpixel(target, x, y) != want;
+            }
+        return wrong;
+    };
+    Scaler scaler;
+    for (SDL_Surface* target : { eight, thirty, eight })
+    {
+        SCOPED_TRACE(testing::Message() << "into " << (target == eight ? 8 : 30) << " bits");
+        scaler.enlarge(game, target, 2, 0, 0);
+        EXPECT_EQ(count_wrong(target), 0);
+    }
+    // White and a pure red on 30 bits: whole channels, nothing lost.
+    SDL_Surface* two = SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 1, 16, 0xF800, 0x07E0, 0x001F, 0);
+    Velmor::putpixel(two, 0, 0, 0xFFFF);
+    Velmor::putpixel(two, 1, 0, 0xF800);
+    scaler.enlarge(two, thirty, 1, 0, 0);
+    EXPECT_EQ(Velmor::getpixel(thirty, 0, 0), 0x3FFFFFFFu);
+    EXPECT_EQ(Velmor::getpixel(thirty, 1, 0), 0x3FF00000u);
+    // A new palette on the same display: the table follows it.
+    std::vector<SDL_Color> reversed(eight->format->palette->colors, eight->format->palette->colors + 256);
+    std::reverse(reversed.begin(), reversed.end());
+    ASSERT_EQ(SDL_SetColors(eight, reversed.data(), 0, 256), 1);
+    scaler.enlarge(game, eight, 2, 0, 0);
+    EXPECT_EQ(count_wrong(eight), 0);
+    SDL_FreeSurface(two);
+    SDL_FreeSurface(thirty);
+    SDL_FreeSurface(eight);
+    SDL_FreeSurface(game);
+}
+
 TEST(Scaler, LargestFactorThatFits)
 {
     struct Case
@@ -214,6 +262,33 @@ TEST_F(WindowTest, SmallOrUnknownDesktopGetsTheGamesOwnSize)
         SDL_Surface* game = window.open(320, 240, 16, 0, size[0], size[1]);
         ASSERT_NE(game, nullptr);
         expect_shown(game, 320, 240, 1, 0, 0);
+        window.close();
+    }
+}
+
+TEST_F(WindowTest, ScreensSmallerThanThePictureShowItsMiddleAtOne)
+{
+    // A portrait handheld's screen and two low ones: the window no larger
+    // than the screen and fullscreen at the screen's size, both at 1x with
+    // the picture centred and cut at the edges.
+    struct Case
+    {
+        int desktop_w, desktop_h, window_w, window_h;
+    };
+    const Case cases[] = { { 240, 320, 240, 240 }, { 300, 200, 300, 200 }, { 320, 200, 320, 200 } };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.desktop_w << "x" << c.desktop_h);
+        SDL_Surface* game = window.open(320, 240, 16, 0, c.desktop_w, c.desktop_h);
+        ASSERT_NE(game, nullptr);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                Velmor::putpixel(game, x, y, static_cast<Uint32>((x * 31 + y * 977) & 0xFFFF));
+        expect_shown(game, c.window_w, c.window_h, 1, (c.window_w - 320) / 2, (c.window_h - 240) / 2);
+        EXPECT_TRUE(window.handle_key(keysym(SDLK_F11)));
+        expect_shown(game, c.desktop_w, c.desktop_h, 1, (c.desktop_w - 320) / 2, (c.desktop_h - 240) / 2);
+        EXPECT_TRUE(window.handle_key(keysym(SDLK_F11)));
+        expect_shown(game, c.window_w, c.window_h, 1, (c.window_w - 320) / 2, (c.window_h - 240) / 2);
         window.close();
     }
 }

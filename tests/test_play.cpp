@@ -588,3 +588,39 @@ TEST_F(PlayTest, TheGameOverShowsTheTallyAndTheBestSurvivesARestart)
     EXPECT_EQ(engine->game_tally().helicopters(), 0);
     EXPECT_GT(board_ink(), 400); // this game's line and the best game's
 }
+
+TEST_F(PlayTest, AfterAStallTheFramesKeepTheirPace)
+{
+    // Frame by frame, each drawn the millisecond the cap lets it through.
+    const auto times_of_frames = [&](int frames) {
+        std::vector<Uint32> at;
+        while (static_cast<int>(at.size()) < frames)
+            if (pass())
+                at.push_back(Velmor::ticks());
+        return at;
+    };
+    const auto gaps = [](const std::vector<Uint32>& at) {
+        std::vector<Uint32> out;
+        for (size_t i = 1; i < at.size(); ++i)
+            out.push_back(at[i] - at[i - 1]);
+        return out;
+    };
+    // Stopped at every point of the cap's measuring window: 10 s, as a
+    // SIGSTOP and SIGCONT or a sleeping laptop would.
+    for (int before = 1; before <= 25; ++before)
+    {
+        SCOPED_TRACE(testing::Message() << before << " frames before the stop");
+        times_of_frames(before);
+        fixed_clock::advance(10000);
+        const Uint32 resumed = Velmor::ticks();
+        const std::vector<Uint32> after = times_of_frames(40);
+        // The first frame comes on the first pass, overdue; the rest at 60
+        // a second, with no burst to catch up.
+        EXPECT_EQ(after[0], resumed + 1);
+        for (Uint32 gap : gaps(after))
+        {
+            EXPECT_GE(gap, 16u);
+            EXPECT_LE(gap, 17u);
+        }
+    }
+}

@@ -5,8 +5,9 @@
 //
 // enlarges a 320 × 240 game picture (16 bits) FRAMES times by FACTOR into a
 // display of DEPTH bits (16: the game's own format, copied; 32: a desktop's,
-// converted through the scaler's table); the instructions counted, divided
-// by FRAMES, give the cost of one frame.
+// 30: ten bits a channel, 8: palette indices, each converted through the
+// scaler's table); the instructions counted, divided by FRAMES, give the
+// cost of one frame.
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,7 +22,10 @@ int main(int argc, char** argv)
     const int depth = argc > 2 ? atoi(argv[2]) : 32;
     const int frames = argc > 3 ? atoi(argv[3]) : 100;
     SDL_Surface* game = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0, 0, 0, 0);
-    SDL_Surface* display = SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * factor, 240 * factor, depth, 0, 0, 0, 0);
+    // 30: 10 bits a channel in 32-bit pixels; 8: SDL's own palette.
+    SDL_Surface* display =
+        depth == 30 ? SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * factor, 240 * factor, 32, 0x3FF00000, 0x000FFC00, 0x3FF, 0)
+                    : SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * factor, 240 * factor, depth, 0, 0, 0, 0);
     if (game == NULL || display == NULL)
         return 1;
     for (int y = 0; y < 240; ++y)

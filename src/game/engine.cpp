@@ -224,6 +224,16 @@ bool Engine::frame_pass()
 
     const Uint32 now = Velmor::ticks();
     temp = static_cast<int>(now - stime);
+    // Far behind the window's pace (the process was stopped, the machine
+    // slept): a new window starts now, so that play goes on at its pace
+    // instead of catching up in a burst of frames.
+    if (temp > (fpsFrame + STALL_FRAMES) * 1000 / Velmor::getFPSConstant())
+    {
+        fpsFrame = 0;
+        stime = now;
+        temp = 0;
+        fps = 0;
+    }
     if (temp != 0)
         fps = (fpsFrame * 1000) / temp;
     // Over the cap: nothing is drawn this pass; the loop waits for the next

@@ -97,6 +97,9 @@ public:
     // Game frames from the gun's end to the menu: time to watch it burn and
     // read the message (5 s at 60 frames a second).
     static const int GAME_OVER_FRAMES = 300;
+    // Frames the loop may fall behind its measuring window before the frame
+    // cap gives up catching up and starts a new window.
+    static const int STALL_FRAMES = 5;
     // The first second of a game over: SELECT and START wait it out, so
     // that the tally is seen.
     static const int GAME_OVER_SKIP_FRAMES = 60;

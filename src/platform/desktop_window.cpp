@@ -1,5 +1,7 @@
 #include "desktop_window.h"
 
+#include <cstring>
+
 #include "scaler.h"
 #include "report.h"
 
@@ -7,6 +9,7 @@ DesktopWindow::DesktopWindow()
     : scaler(), game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0), windowFactor(1), full(false),
       preferredFactor(0), preferredFull(false), shownFactor(1), offsetX(0), offsetY(0), wholeUpdate(true)
 {
+    memset(&shownArea, 0, sizeof shownArea);
 }
 
 SDL_Surface* DesktopWindow::open(int w, int h, int bpp_, Uint32 flags_, int desktop_w, int desktop_h)
@@ -60,6 +63,15 @@ bool DesktopWindow::set_mode(int factor, bool fullscreen_)
     {
         mode_flags |= SDL_FULLSCREEN;
     }
+    else if (desktopW > 0 && desktopH > 0)
+    {
+        // A screen smaller than the game's picture: the window no larger
+        // than the screen, the picture centred in it and cut at its edges.
+        if (w > desktopW)
+            w = desktopW;
+        if (h > desktopH)
+            h = desktopH;
+    }
     // The display's own depth: the scaler converts the game's pixels on the
     // way, rather than SDL through a shadow surface after it.
     video = SDL_SetVideoMode(w, h, bpp, mode_flags | SDL_ANYFORMAT);
@@ -69,6 +81,16 @@ bool DesktopWindow::set_mode(int factor, bool fullscreen_)
     shownFactor = shown;
     offsetX = (video->w - gameW * shown) / 2;
     offsetY = (video->h - gameH * shown) / 2;
+    // The part of the display the picture covers: SDL drops an update that
+    // runs past the display's edge, so a cut picture updates only its part.
+    const int left = offsetX < 0 ? 0 : offsetX;
+    const int top = offsetY < 0 ? 0 : offsetY;
+    const int right = offsetX + gameW * shown > video->w ? video->w : offsetX + gameW * shown;
+    const int bottom = offsetY + gameH * shown > video->h ? video->h : offsetY + gameH * shown;
+    shownArea.x = static_cast<Sint16>(left);
+    shownArea.y = static_cast<Sint16>(top);
+    shownArea.w = static_cast<Uint16>(right > left ? right - left : 0);
+    shownArea.h = static_cast<Uint16>(bottom > top ? bottom - top : 0);
     SDL_FillRect(video, NULL, SDL_MapRGB(video->format, 0, 0, 0));
     wholeUpdate = true;
     return true;
@@ -86,8 +108,7 @@ void DesktopWindow::show()
     }
     else
     {
-        SDL_UpdateRect(video, offsetX, offsetY, static_cast<Uint32>(gameW * shownFactor),
-                       static_cast<Uint32>(gameH * shownFactor));
+        SDL_UpdateRects(video, 1, &shownArea);
     }
 }
 

@@ -8,7 +8,9 @@
 // The game's screen on a desktop. The game draws into its own surface of
 // the size and depth it asked for; show() puts that surface into the window
 // (at the display's own depth) enlarged by a whole factor, or centred on a
-// black fullscreen at the desktop's own resolution.
+// black fullscreen at the desktop's own resolution. On a screen smaller than
+// the game's picture, the window and the fullscreen show it at 1×, centred
+// and cut at the screen's edges.
 class DesktopWindow
 {
 public:
@@ -70,6 +72,7 @@ private:
     int shownFactor;
     int offsetX;
     int offsetY;
+    SDL_Rect shownArea;
     bool wholeUpdate;
 };
 

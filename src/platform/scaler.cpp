@@ -85,22 +85,65 @@ bool Scaler::same_format(const SDL_PixelFormat* a, const SDL_PixelFormat* b) con
            && a->palette == NULL && b->palette == NULL;
 }
 
+bool Scaler::table_fits(const SDL_PixelFormat* source, const SDL_PixelFormat* target) const
+{
+    if (table.empty() || !same_format(source, &tableSource))
+        return false;
+    SDL_PixelFormat bare = *target;
+    bare.palette = NULL;
+    if (!same_format(&bare, &tableTarget))
+        return false;
+    // A display of 8 bits: the table holds its palette's indices.
+    const int colours = target->palette != NULL ? target->palette->ncolors : 0;
+    if (static_cast<int>(tablePalette.size()) != colours)
+        return false;
+    for (int i = 0; i < colours; ++i)
+    {
+        const SDL_Color& a = target->palette->colors[i];
+        const SDL_Color& b = tablePalette[static_cast<size_t>(i)];
+        if (a.r != b.r || a.g != b.g || a.b != b.b)
+            return false;
+    }
+    return true;
+}
+
+Uint32 Scaler::map_colour(const SDL_PixelFormat* format, Uint8 r, Uint8 g, Uint8 b)
+{
+    // SDL maps into channels of at most 8 bits; a display of 10 bits a
+    // channel (a depth of 30) gets every colour as 0 from it, so the
+    // channels are widened here.
+    if (format->palette != NULL || (format->Rloss <= 8 && format->Gloss <= 8 && format->Bloss <= 8))
+        return SDL_MapRGB(const_cast<SDL_PixelFormat*>(format), r, g, b);
+    const Uint32 masks[3] = { format->Rmask, format->Gmask, format->Bmask };
+    const Uint8 shifts[3] = { format->Rshift, format->Gshift, format->Bshift };
+    const Uint8 values[3] = { r, g, b };
+    Uint32 pixel = 0;
+    for (int c = 0; c < 3; ++c)
+    {
+        const Uint32 top = masks[c] >> shifts[c];
+        pixel |= ((values[c] * top + 127) / 255) << shifts[c];
+    }
+    return pixel;
+}
+
 void Scaler::make_table(const SDL_PixelFormat* source, const SDL_PixelFormat* target)
 {
-    if (!table.empty() && same_format(source, &tableSource) && same_format(target, &tableTarget))
+    if (table_fits(source, target))
         return;
     table.resize(65536);
     SDL_PixelFormat* from = const_cast<SDL_PixelFormat*>(source);
-    SDL_PixelFormat* to = const_cast<SDL_PixelFormat*>(target);
     for (Uint32 v = 0; v < 65536; ++v)
     {
         Uint8 r, g, b;
         SDL_GetRGB(v, from, &r, &g, &b);
-        table[v] = SDL_MapRGB(to, r, g, b);
+        table[v] = map_colour(target, r, g, b);
     }
     tableSource = *source;
     tableTarget = *target;
     tableTarget.palette = NULL;
+    tablePalette.clear();
+    if (target->palette != NULL)
+        tablePalette.assign(target->palette->colors, target->palette->colors + target->palette->ncolors);
 }
 
 Uint32 Scaler::converted(SDL_Surface* source, SDL_Surface* target, int x, int y)
@@ -110,7 +153,7 @@ Uint32 Scaler::converted(SDL_Surface* source, SDL_Surface* target, int x, int y)
         return pixel;
     Uint8 r, g, b;
     SDL_GetRGB(pixel, source->format, &r, &g, &b);
-    return SDL_MapRGB(target->format, r, g, b);
+    return map_colour(target->format, r, g, b);
 }
 
 void Scaler::enlarge(SDL_Surface* source, SDL_Surface* target, int factor, int x, int y)
@@ -131,7 +174,7 @@ void Scaler::enlarge(SDL_Surface* source, SDL_Surface* target, int factor, int x
 
     const int in_bpp = source->format->BytesPerPixel;
     const int out_bpp = target->format->BytesPerPixel;
-    const bool fast = in_bpp == 2 && (out_bpp == 2 || out_bpp == 4);
+    const bool fast = in_bpp == 2 && (out_bpp == 1 || out_bpp == 2 || out_bpp == 4);
     const Uint32* lookup = NULL;
     if (fast && !same_format(source->format, target->format))
     {
@@ -148,7 +191,9 @@ void Scaler::enlarge(SDL_Surface* source, SDL_Surface* target, int factor, int x
         Uint8* first = static_cast<Uint8*>(target->pixels) + ty * target->pitch + (x + first_col * factor) * out_bpp;
         const Uint16* from =
             reinterpret_cast<const Uint16*>(static_cast<Uint8*>(source->pixels) + row * source->pitch) + first_col;
-        if (fast && out_bpp == 2)
+        if (fast && out_bpp == 1)
+            widen_row(from, first, cols - first_col, factor, lookup);
+        else if (fast && out_bpp == 2)
             widen_row(from, reinterpret_cast<Uint16*>(first), cols - first_col, factor, lookup);
         else if (fast)
             widen_row(from, reinterpret_cast<Uint32*>(first), cols - first_col, factor, lookup);

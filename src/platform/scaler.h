@@ -8,7 +8,8 @@
 // Whole-number enlargement of a picture, pixel for pixel: every pixel of
 // the source becomes a factor × factor block of the target, so the picture
 // stays crisp. The target may have another pixel format (the display's own
-// depth); 16-bit pixels are then converted through a table made once.
+// depth, 8 to 32 bits); 16-bit pixels are then converted through a table
+// made once for each display format (and palette).
 class Scaler
 {
 public:
@@ -24,6 +25,9 @@ public:
 
 private:
     bool same_format(const SDL_PixelFormat* a, const SDL_PixelFormat* b) const;
+    bool table_fits(const SDL_PixelFormat* source, const SDL_PixelFormat* target) const;
+    // The target pixel of a colour, also in channels wider than SDL maps.
+    static Uint32 map_colour(const SDL_PixelFormat* format, Uint8 r, Uint8 g, Uint8 b);
     void make_table(const SDL_PixelFormat* source, const SDL_PixelFormat* target);
     Uint32 converted(SDL_Surface* source, SDL_Surface* target, int x, int y);
 
@@ -31,6 +35,7 @@ private:
     std::vector<Uint32> table;
     SDL_PixelFormat tableSource;
     SDL_PixelFormat tableTarget;
+    std::vector<SDL_Color> tablePalette;
 };
 
 #endif
