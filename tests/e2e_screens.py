@@ -9,8 +9,10 @@ changing, and quits with status 0. Screenshots are read through libX11
 
     e2e_screens.py [LAUNCHER...] GAME"""
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from PIL import Image, ImageChops
@@ -100,8 +102,11 @@ def play(size, depth, menu, references):
     name = "%dx%dx%d" % (size[0], size[1], depth)
     xvfb, display = start_xvfb(name)
     game = None
+    # Each screen starts with no kept settings, in folders of its own.
+    kept = tempfile.mkdtemp(prefix="skarvo-screens-")
     try:
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy",
+                   XDG_CONFIG_HOME=os.path.join(kept, "config"), XDG_DATA_HOME=os.path.join(kept, "data"))
         env.pop("SDL_VIDEODRIVER", None)
         os.environ["DISPLAY"] = display
         game = subprocess.Popen(GAME, cwd=ROOT, env=env)
@@ -143,6 +148,7 @@ def play(size, depth, menu, references):
             game.kill()
         xvfb.terminate()
         xvfb.wait()
+        shutil.rmtree(kept, ignore_errors=True)
 
 
 def main():

@@ -13,8 +13,10 @@ runs GAME, or GAME through a launcher such as an emulator
 the menu, the battlefield, the menu again, quit, all at 320 x 240."""
 import ctypes
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from PIL import Image, ImageChops, ImageStat
@@ -82,6 +84,104 @@ def key(name, window):
     subprocess.run(["xdotool", "key", name], check=True, timeout=10)
 
 
+def cross_x(img, row=93):
+    """The x on which the aim cross stands centred on its row, or None."""
+    cross = Image.open(os.path.join(ROOT, "res", "gfx", "targetCross.png")).convert("RGB")
+    w, h = cross.size
+    marks = [(x, y, cross.getpixel((x, y))) for y in range(h) for x in range(w)
+             if cross.getpixel((x, y)) != (255, 0, 255)]
+    for cx in range(w // 2, 320 - w // 2):
+        if all(max(abs(a - b) for a, b in zip(img.getpixel((cx - w // 2 + x, row - h // 2 + y)), p)) <= 8
+               for x, y, p in marks):
+            return cx
+    return None
+
+
+def find_window(name, env, process):
+    """The first window whose title matches name, once it shows; the
+    process that should show it must not end meanwhile."""
+    for _ in range(100):
+        r = subprocess.run(["xdotool", "search", "--name", name], env=env, capture_output=True, text=True)
+        if r.returncode == 0 and r.stdout.split():
+            return r.stdout.split()[0]
+        if process.poll() is not None:
+            print("Xvfb on", DISPLAY, "said:", open(os.path.join(OUT, "xvfb.log")).read())
+        assert process.poll() is None, "%s ended at start with status %d" % (process.args[0], process.returncode)
+        time.sleep(0.1)
+    raise AssertionError("the window %s did not appear" % name)
+
+
+def start_game(env):
+    """The game started, and its window once it shows."""
+    game = subprocess.Popen(GAME, cwd=ROOT, env=env)
+    try:
+        window = find_window("^Skarvo$", env, game)
+    except AssertionError:
+        game.kill()
+        raise
+    time.sleep(1.5)
+    return game, window
+
+
+def quit_game(game, window):
+    key("Escape", window)
+    status = game.wait(timeout=5)
+    assert status == 0, "the game ended with status %d" % status
+
+
+def remembered_round(env, menu_picture, battlefield, sky, title):
+    """The window's factor and the mute are kept; a tap nudges the cross 5
+    pixels; a game that loses the focus goes to the menu."""
+    settings = os.path.join(env["XDG_CONFIG_HOME"], "skarvo", "settings")
+    game, window = start_game(env)
+    try:
+        shot("8-restart-4x", window, 4)
+        key("minus", window)
+        key("m", window)
+        time.sleep(1.0)
+        shot("9-menu-3x-muted", window, 3)
+        kept = open(settings).read()
+        assert "factor 3\n" in kept and "mute 1\n" in kept and "fullscreen 0\n" in kept, kept
+
+        key("Return", window)
+        time.sleep(1.5)
+        before = shot("10-game-3x", window, 3)
+        assert mean_difference(before, battlefield, sky) < 6, "the battlefield is not shown"
+        assert cross_x(before) == 160, "the cross is not on its row at 160: %s" % cross_x(before)
+        key("Right", window)
+        time.sleep(0.5)
+        after = shot("11-tapped-right", window, 3)
+        assert cross_x(after) == 165, "a tap moved the cross to %s" % cross_x(after)
+
+        # Another window takes the keyboard: the game goes to its menu.
+        other = subprocess.Popen(["display", "-geometry", "+1600+840", os.path.join(ROOT, "res", "gfx", "menu.jpg")],
+                                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            viewer = find_window("ImageMagick", env, other)
+            subprocess.run(["xdotool", "windowfocus", "--sync", viewer], env=env, check=False, timeout=10)
+            time.sleep(1.0)
+            left = shot("12-focus-lost", window, 3)
+            assert mean_difference(left, menu_picture, title) < 6, "the game did not go to the menu"
+        finally:
+            other.kill()
+            other.wait()
+        quit_game(game, window)
+        game = None
+
+        # Started again: at 3x, still muted.
+        game, window = start_game(env)
+        again = shot("13-restarted-3x", window, 3)
+        assert mean_difference(again, menu_picture, title) < 6, "the menu at 3x is not shown"
+        assert "mute 1\n" in open(settings).read()
+        quit_game(game, window)
+        game = None
+    finally:
+        if game is not None:
+            game.kill()
+    print("the factor and the mute kept over a restart, a tap of 5 pixels, the focus lost to the menu:"
+          " as expected")
+
+
 def console_round(game, window, menu_picture, battlefield, sky, title):
     menu = shot("1-menu-console", window, 1)
     assert mean_difference(menu, menu_picture, title) < 6, "the menu picture is not shown"
@@ -107,28 +207,18 @@ def main():
     # Xvfb picks a free display and writes its number once it takes clients.
     xvfb, DISPLAY = start_xvfb(stderr=open(os.path.join(OUT, "xvfb.log"), "w"))
     game = None
+    # The game keeps its settings and best game in folders of this run's own.
+    kept = tempfile.mkdtemp(prefix="skarvo-e2e-")
     try:
-        env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy")
+        env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy",
+                   XDG_CONFIG_HOME=os.path.join(kept, "config"), XDG_DATA_HOME=os.path.join(kept, "data"))
         env.pop("SDL_VIDEODRIVER", None)
         for _ in range(50):  # until the server answers a client
             if subprocess.run(["xdotool", "getmouselocation"], env=env, capture_output=True).returncode == 0:
                 break
             time.sleep(0.1)
-        game = subprocess.Popen(GAME, cwd=ROOT, env=env)
-        window = None
-        for _ in range(100):
-            r = subprocess.run(["xdotool", "search", "--name", "^Skarvo$"], env=env,
-                               capture_output=True, text=True)
-            if r.returncode == 0 and r.stdout.split():
-                window = r.stdout.split()[0]
-                break
-            if game.poll() is not None:
-                print("Xvfb on", DISPLAY, "said:", open(os.path.join(OUT, "xvfb.log")).read())
-            assert game.poll() is None, "the game ended at start with status %d" % game.returncode
-            time.sleep(0.1)
-        assert window, "the game's window did not appear"
         os.environ["DISPLAY"] = DISPLAY
-        time.sleep(1.5)
+        game, window = start_game(env)
 
         menu_picture = Image.open(os.path.join(ROOT, "res", "gfx", "menu.jpg")).convert("RGB")
         battlefield = Image.open(os.path.join(ROOT, "res", "gfx", "back01.jpg")).convert("RGB")
@@ -190,7 +280,9 @@ def main():
         game = None
         print("menu at 4x, fullscreen and back, 3x, battlefield at 3x and 4x, menu, quit: as expected;"
               " screenshots in", OUT)
+        remembered_round(env, menu_picture, battlefield, sky, title)
     finally:
+        shutil.rmtree(kept, ignore_errors=True)
         if game is not None:
             game.kill()
         xvfb.terminate()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_device.h"
 #include "pixel_compare.h"
 #include "velmor.h"
 #include "air_enemy.h"
@@ -86,12 +87,13 @@ inline void hold_audio()
     Mix_AllocateChannels(64);
 }
 
-// The sounds started since hold_audio, in order.
+// The sounds started since hold_audio, in order (on the channels after the
+// one kept for the gun).
 inline std::vector<Mix_Chunk*> sounds_started()
 {
     std::vector<Mix_Chunk*> started;
     int channels = Mix_AllocateChannels(-1);
-    for (int i = 0; i < channels && Mix_Playing(i); ++i)
+    for (int i = AudioDevice::OWN_CHANNEL + 1; i < channels && Mix_Playing(i); ++i)
         started.push_back(Mix_GetChunk(i));
     return started;
 }

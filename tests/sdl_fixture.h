@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
+#include "scratch_home.h"
 #include "velmor.h"
 
 // Every test case runs in its own process, so each one starts SDL afresh.
@@ -36,6 +37,8 @@ public:
     }
 
 protected:
+    // The game's kept files go to a folder of the test's own.
+    ScratchHome home;
     SDL_Surface* screen = nullptr;
 };
 

@@ -35,6 +35,18 @@ protected:
         return h;
     }
 
+    // The first man of a helicopter high above the screen, once he has
+    // opened his parachute well clear of it.
+    Parachuter& man_under_canopy(Helicopter*& h)
+    {
+        h = still_helicopter(-100);
+        h->jump(0);
+        Parachuter& man = h->getParachuters()[0];
+        for (int i = 0; i < 400 && !man.is_open(); ++i)
+            h->draw(screen);
+        return man;
+    }
+
     // A bomb in flight whose box is at (x + 12, y + 14).
     BulletBomber* bomb_at(int x, int y)
     {
@@ -86,12 +98,8 @@ TEST_F(CollisionTest, OneShellHitsAHelicopterAndItsParachuterAlike)
 
 TEST_F(CollisionTest, ShootingTheCanopySendsTheManDown)
 {
-    // High above the screen, so the man opens his parachute well clear of it.
-    Helicopter* h = still_helicopter(-100);
-    h->jump(0);
-    Parachuter& man = h->getParachuters()[0];
-    for (int i = 0; i < 400 && !man.is_open(); ++i)
-        h->draw(screen);
+    Helicopter* h = nullptr;
+    Parachuter& man = man_under_canopy(h);
     ASSERT_TRUE(man.is_open());
     const SDL_Rect canopy = man.get_parachute_rect();
     ASSERT_EQ(canopy.h, 10);
@@ -195,4 +203,53 @@ TEST_F(CollisionTest, LandedMenAreCountedAcrossAllHelicopters)
     for (int i = 0; i < 100; ++i)
         engine->manage_objects();
     EXPECT_EQ(engine->count_ground_parac(), 4);
+}
+
+// The game's tally counts each man, helicopter and bomber brought down
+// once, however many shells strike it.
+TEST_F(CollisionTest, TheTallyCountsWhatIsBroughtDownOnce)
+{
+    // A man whose canopy is shot, then the man himself as he falls: one man.
+    Helicopter* high = nullptr;
+    Parachuter& falling = man_under_canopy(high);
+    ASSERT_TRUE(falling.is_open());
+    const SDL_Rect canopy = falling.get_parachute_rect();
+    shell_at(0, canopy.x + 1, canopy.y + 1);
+    engine->detect_collusions();
+    EXPECT_EQ(engine->game_tally().men(), 1);
+    const SDL_Rect man = falling.get_man_rect();
+    shell_at(1, man.x + 2, man.y + 2);
+    engine->detect_collusions();
+    EXPECT_TRUE(empty(falling.get_man_rect()));
+    EXPECT_EQ(engine->game_tally().men(), 1);
+
+    // A helicopter with a man at its corner: the first shell kills the man
+    // and hits the helicopter; four bring it down; a fifth finds nothing.
+    Helicopter* h = still_helicopter(50, 1);
+    h->jump(0);
+    for (int i = 0; i < 5; ++i)
+    {
+        shell_at(2 + i, 101, 51);
+        engine->detect_collusions();
+    }
+    EXPECT_EQ(engine->game_tally().men(), 2);
+    EXPECT_EQ(engine->game_tally().helicopters(), 1);
+    EXPECT_EQ(engine->game_tally().bombers(), 0);
+
+    // A bomber takes three.
+    Bomber* b = new Bomber(100, 120, 158, 209, 0, 1000);
+    engine->airEnemies.push_back(b);
+    b->move();
+    const SDL_Rect r = b->getRect();
+    ASSERT_FALSE(empty(r));
+    for (int i = 0; i < 4; ++i)
+    {
+        shell_at(8 + i, r.x + r.w / 2, r.y + r.h / 2);
+        engine->detect_collusions();
+    }
+    EXPECT_TRUE(empty(b->getRect()));
+    EXPECT_EQ(engine->game_tally().bombers(), 1);
+    EXPECT_EQ(engine->game_tally().helicopters(), 1);
+    EXPECT_EQ(engine->game_tally().men(), 2);
+    EXPECT_EQ(engine->game_tally().level(), 1);
 }

@@ -10,6 +10,10 @@
 #include "desktop_window.h"
 #include "scaler.h"
 #include "velmor.h"
+#include "scratch_home.h"
+
+// The settings these tests change are kept in a folder of their own.
+static const ScratchHome SCRATCH_HOME;
 
 namespace
 {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "audio_device.h"
 #include "engine_fixture.h"
 #include "key_event.h"
 #include "pixel_compare.h"
@@ -90,8 +91,11 @@ TEST_F(EngineTest, FirstGameFrameShowsTheBattlefieldAsLoaded)
     SDL_Surface* fresh = Velmor::load_image("res/gfx/back01.jpg");
     engine->play_from(1, 0);
     game_frames(1);
-    // The sky above the title and left of the life icons is the picture itself.
-    EXPECT_EQ(differing(screen, fresh, make_rect(0, 0, 200, 90)), 0);
+    // The sky above the cross and the title, left of the life icons and
+    // right of the count of landed men, is the picture itself.
+    EXPECT_EQ(differing(screen, fresh, make_rect(48, 0, 152, 84)), 0);
+    EXPECT_EQ(differing(screen, fresh, make_rect(0, 30, 48, 54)), 0);
+    EXPECT_GT(differing(screen, fresh, make_rect(0, 0, 48, 30)), 50); // the parachuter and his 0
     SDL_FreeSurface(fresh);
 }
 
@@ -105,7 +109,8 @@ TEST_F(EngineTest, SecondBackgroundFadesInOverTheFirst)
         engine->back02Alpha = alpha;
         game_frames(1);
         int same_as_day = 0, same_as_dark = 0;
-        for (int y = 0; y < 90; y += 3)
+        // Above the cross's row.
+        for (int y = 0; y < 84; y += 3)
             for (int x = 0; x < 260; x += 3)
             {
                 const Uint32 p = pixel(screen, x, y);
@@ -114,11 +119,11 @@ TEST_F(EngineTest, SecondBackgroundFadesInOverTheFirst)
             }
         SCOPED_TRACE(alpha);
         if (alpha < 1.0f)
-            EXPECT_EQ(same_as_day, 30 * 87); // below 1 the second one does not show
+            EXPECT_EQ(same_as_day, 28 * 87); // below 1 the second one does not show
         else if (alpha == 255.0f)
-            EXPECT_EQ(same_as_dark, 30 * 87);
+            EXPECT_EQ(same_as_dark, 28 * 87);
         else
-            EXPECT_LT(same_as_day + same_as_dark, 30 * 87 / 2); // a blend of both
+            EXPECT_LT(same_as_day + same_as_dark, 28 * 87 / 2); // a blend of both
     }
     SDL_FreeSurface(day);
     SDL_FreeSurface(dark);
@@ -289,6 +294,71 @@ TEST_F(HeardEngineTest, MenuTunePlaysAndFadesWhenTheGameStarts)
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
 }
 
+// Every shot of the gun is heard once: a report, then quiet until the next.
+TEST_F(HeardEngineTest, EveryShotIsHeardOnce)
+{
+    SDL_Delay(100);
+    FILE* f = fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    fseek(f, 0, SEEK_END);
+    const long start = ftell(f);
+    fclose(f);
+
+    engine->gameState = 1;
+    key(SDLK_SPACE, true);
+    int shots = 0;
+    for (Uint32 t0 = SDL_GetTicks(); SDL_GetTicks() - t0 < 1100; SDL_Delay(1))
+    {
+        const Uint32 before = engine->lastShotTime;
+        engine->handle_events();
+        shots += engine->lastShotTime != before;
+    }
+    key(SDLK_SPACE, false);
+    engine->handle_events();
+    SDL_Delay(300);
+    ASSERT_GE(shots, 5);
+
+    // Reports in the mix: loud stretches apart by more than 30 ms of quiet.
+    f = fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    fseek(f, start, SEEK_SET);
+    int reports = 0;
+    long quiet = 1 << 30;
+    short s[4096];
+    size_t got;
+    while ((got = fread(s, sizeof(short), 4096, f)) > 0)
+        for (size_t i = 0; i < got; i += 2)
+        {
+            if (std::abs(int(s[i])) > 400)
+            {
+                reports += quiet > 22050 * 30 / 1000;
+                quiet = 0;
+            }
+            else
+                ++quiet;
+        }
+    fclose(f);
+    EXPECT_EQ(reports, shots);
+}
+
+// With every channel of the effects taken, the gun is still heard.
+TEST_F(HeardEngineTest, TheGunHasAChannelOfItsOwn)
+{
+    Mix_Chunk* rotor = Velmor::load_soundfx("res/sfx/helicopter.wav");
+    while (Mix_PlayChannel(-1, rotor, -1) != -1)
+    {
+    }
+    EXPECT_EQ(Mix_Playing(-1), AudioDevice::EFFECT_CHANNELS);
+    SDL_Delay(250); // the gun's first shot may come
+    engine->gameState = 1;
+    key(SDLK_SPACE, true);
+    engine->handle_events();
+    EXPECT_EQ(Mix_Playing(AudioDevice::OWN_CHANNEL), 1);
+    EXPECT_EQ(Mix_Playing(-1), AudioDevice::EFFECT_CHANNELS + 1);
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(rotor);
+}
+
 // The loudest moments of a round, mixed as the game mixes them: every
 // effect on its own channel at full volume, started on the mixer buffers
 // given (46 ms each).
@@ -375,6 +445,26 @@ TEST_F(LoudMomentTest, TheGunGoesUpAsABomberIsShotDown)
                                    { late, "res/sfx/explode1.wav", 0 } });
         EXPECT_LT(peak, 32767); // no sample at full scale
         EXPECT_GT(peak, 16000); // and still a bang
+    }
+}
+
+TEST_F(LoudMomentTest, RapidFireOverExplosions)
+{
+    // A shot every 200 ms (4.3 buffers) while a bomber and a helicopter go
+    // up and a shell strikes.
+    for (int late : { 0, 1, 3 })
+    {
+        SCOPED_TRACE(late);
+        const int peak = peak_of({ { 0, "res/sfx/flak.wav", 0 },
+                                   { 4, "res/sfx/flak.wav", 0 },
+                                   { 9, "res/sfx/flak.wav", 0 },
+                                   { 13, "res/sfx/flak.wav", 0 },
+                                   { 17, "res/sfx/flak.wav", 0 },
+                                   { late, "res/sfx/explode1.wav", 0 },
+                                   { late + 4, "res/sfx/explode1.wav", 0 },
+                                   { late + 4, "res/sfx/puvv.wav", 0 } });
+        EXPECT_LT(peak, 32767);
+        EXPECT_GT(peak, 16000);
     }
 }
 

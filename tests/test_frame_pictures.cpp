@@ -104,8 +104,8 @@ TEST_F(EngineTest, BossStageFramesShowWhatTheyShowedDrawnAfresh)
     engine->tufek.tufekMove(0, engine->aimY); // the aim cross above the warning's rows
     static const char* const warningText = " Be Careful ...   They are Coming ! ";
 
-    // The fade: the rows between the gun's lives and the aim cross hold
-    // nothing but the backgrounds.
+    // The fade: the rows between the gun's lives (and the count of landed
+    // men) and the aim cross hold nothing but the backgrounds.
     int fadeFrames = 0;
     while (engine->back02Alpha < 255.0f)
     {
@@ -113,7 +113,7 @@ TEST_F(EngineTest, BossStageFramesShowWhatTheyShowedDrawnAfresh)
         const int opacity = static_cast<int>(engine->back02Alpha);
         game_frames(1);
         backgrounds_afresh(*engine, view, opacity, want);
-        ASSERT_EQ(differing(screen, want, make_rect(0, 20, 320, 65)), 0) << "opacity " << opacity;
+        ASSERT_EQ(differing(screen, want, make_rect(0, 30, 320, 55)), 0) << "opacity " << opacity;
         ++fadeFrames;
     }
     EXPECT_EQ(fadeFrames, 638);

@@ -8,6 +8,10 @@
 #include "res_cache.h"
 #include "SDL_image.h"
 #include "sdl_fixture.h"
+#include "scratch_home.h"
+
+// The settings these tests change are kept in a folder of their own.
+static const ScratchHome SCRATCH_HOME;
 
 namespace
 {

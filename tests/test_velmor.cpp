@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "sdl_fixture.h"
+#include "scratch_home.h"
+
+// The settings these tests change are kept in a folder of their own.
+static const ScratchHome SCRATCH_HOME;
 
 namespace
 {

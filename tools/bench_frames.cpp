@@ -36,6 +36,7 @@
 #include "gunner.h"
 #include "key_event.h"
 #include "velmor.h"
+#include "scratch_home.h"
 
 namespace
 {
@@ -401,6 +402,8 @@ int report(const char* self, const char* out)
 
 int main(int argc, char** argv)
 {
+    // What the games played here leave behind is not the player's.
+    ScratchHome home;
     if (argc > 1 && std::string(argv[1]) == "play")
         return play();
     char self[4096];

@@ -24,6 +24,7 @@
 #include "fixed_clock.h"
 #include "key_event.h"
 #include "velmor.h"
+#include "scratch_home.h"
 
 namespace
 {
@@ -114,6 +115,8 @@ void default_script(std::vector<Hold>& holds, std::vector<Shot>& shots, std::str
 
 int main(int argc, char** argv)
 {
+    // What the games played here leave behind is not the player's.
+    ScratchHome home;
     if (argc < 2)
     {
         fprintf(stderr, "usage: skarvo_record OUTDIR [hold:FROM-TO:BUTTON | shot:FRAME:NAME | gameover:NAME]...\n");

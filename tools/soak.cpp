@@ -28,6 +28,7 @@
 #include "fixed_clock.h"
 #include "gunner.h"
 #include "velmor.h"
+#include "scratch_home.h"
 
 namespace
 {
@@ -214,6 +215,8 @@ int soak(Engine& engine, const Options& o)
 
 int main(int argc, char** argv)
 {
+    // What the games played here leave behind is not the player's.
+    ScratchHome home;
     Options o;
     if (!parse(argc, argv, o))
     {

@@ -5,7 +5,9 @@
 #include "bulletFlak.h"
 #include "crossfade.h"
 #include "helicopter.h"
+#include "landed_count.h"
 #include "parachuter.h"
+#include "tally_board.h"
 
 namespace
 {
@@ -74,9 +76,11 @@ SDL_Color colour(Uint8 r, Uint8 g, Uint8 b)
 }
 
 const int Engine::GAME_OVER_FRAMES;
+const int Engine::GAME_OVER_SKIP_FRAMES;
 
 Engine::Engine(SDL_Surface* screen_)
-    : tufek(), crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false), creditsText(NULL),
+    : tufek(), aimKeys(), tally(), bestGame(), landedCount(NULL), tallyBoard(NULL), selectHeld(false),
+      crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false), creditsText(NULL),
       promptText(NULL), warningText(NULL), gameOverText(NULL)
 {
     const int W = Velmor::getScreen_WIDTH();
@@ -129,11 +133,15 @@ Engine::Engine(SDL_Surface* screen_)
     bullets = tufek.get_bullets();
     bulletCount = tufek.getBulletCount();
 
-    // The aim starts where the gun's cross does.
+    // The cross stands on its row from the first frame.
     aimX = tufek.getAimX();
     aimY = 93;
-    aimStep = 0;
+    tufek.tufekMove(aimX, aimY);
     gameOverFrame = 0;
+
+    landedCount = new LandedCount(textFont, textColor);
+    tallyBoard = new TallyBoard(smallFont, textColor);
+    bestGame.load();
 
     sirenMusic = Velmor::load_music("res/sfx/siren.mp3");
     menuMusic = Velmor::load_music("res/sfx/raiden.xm");
@@ -153,6 +161,8 @@ Engine::~Engine()
     if (joystick != NULL)
         SDL_JoystickClose(joystick);
     delete crossfade;
+    delete landedCount;
+    delete tallyBoard;
     SDL_Surface* texts[] = { creditsText, promptText, warningText, gameOverText };
     for (int i = 0; i < 4; ++i)
         if (texts[i] != NULL)
@@ -258,19 +268,36 @@ void Engine::handle_events()
     Velmor::pump_buttons();
     if (Velmor::close_requested())
         quit = true;
+    // Away from the window in a game: to the menu, as START goes.
+    if (Velmor::focus_lost() && gameState == 1)
+        back_to_menu();
 
-    if (Velmor::button_held(joystick, Velmor::BUTTON_B) && Velmor::ticks() - lastShotTime > 200)
+    // The gun answers only in the game: the menu leaves a paused game as it
+    // stood. The aim moves by the drawn frame (aim_step); a pass only notes
+    // which way it is asked to go, so that a tap between two frames counts.
+    if (gameState == 1)
     {
-        lastShotTime = Velmor::ticks();
-        tufek.fire();
+        if (Velmor::button_held(joystick, Velmor::BUTTON_B) && Velmor::ticks() - lastShotTime > 200)
+        {
+            lastShotTime = Velmor::ticks();
+            tufek.fire();
+        }
+        int direction = 0;
+        if (Velmor::button_held(joystick, Velmor::BUTTON_LEFT))
+            direction = -1;
+        else if (Velmor::button_held(joystick, Velmor::BUTTON_RIGHT))
+            direction = 1;
+        aimKeys.see(direction, Velmor::ticks());
+    }
+    else
+    {
+        aimKeys.release();
     }
 
-    // The aim moves once per drawn frame (aim_step); a pass only notes which
-    // way it is asked to go, so that a tap between two frames still counts.
-    if (Velmor::button_held(joystick, Velmor::BUTTON_LEFT))
-        aimStep = -1;
-    else if (Velmor::button_held(joystick, Velmor::BUTTON_RIGHT))
-        aimStep = 1;
+    // SELECT acts once per press; held on, it waits for its release.
+    const bool select = Velmor::button_held(joystick, Velmor::BUTTON_SELECT);
+    if (!select)
+        selectHeld = false;
 
     // START wins over SELECT while it is held, but acts only on its press:
     // one press leaves the game for the menu, a new one on the menu quits.
@@ -279,7 +306,7 @@ void Engine::handle_events()
         if (!startHeld)
         {
             startHeld = true;
-            if (gameState == 1)
+            if (gameState == 1 && (!tufek.is_hit() || game_over_skippable()))
                 back_to_menu();
             else if (gameState == 0)
             {
@@ -290,7 +317,13 @@ void Engine::handle_events()
     }
     startHeld = false;
 
-    if (Velmor::button_held(joystick, Velmor::BUTTON_SELECT) && gameState == 0)
+    if (!select || selectHeld)
+        return;
+    selectHeld = true;
+    // After the first second of a game over SELECT skips the rest of it.
+    if (gameState == 1 && tufek.is_hit() && game_over_skippable())
+        back_to_menu();
+    else if (gameState == 0)
     {
         // A game whose gun is gone is over: SELECT starts a new one.
         if (tufek.is_hit())
@@ -301,14 +334,19 @@ void Engine::handle_events()
     }
 }
 
-// Five pixels a drawn frame, within the row the gun can aim along.
+bool Engine::game_over_skippable()
+{
+    return gameOverFrame >= GAME_OVER_SKIP_FRAMES;
+}
+
+// Five pixels a step, within the row the gun can aim along.
 void Engine::aim_step()
 {
-    if (aimStep == 0)
+    const int step = aimKeys.step(Velmor::ticks());
+    if (step == 0)
         return;
-    aimX = Tufek::aim_within(aimX + 5 * aimStep);
+    aimX = Tufek::aim_within(aimX + 5 * step);
     tufek.tufekMove(aimX, aimY);
-    aimStep = 0;
 }
 
 void Engine::back_to_menu()
@@ -326,8 +364,33 @@ void Engine::new_game()
     restart_levels();
     tufek.rearm();
     aimX = tufek.getAimX();
-    aimStep = 0;
+    tufek.tufekMove(aimX, aimY);
+    aimKeys.release();
     gameOverFrame = 0;
+    tally.clear();
+}
+
+// The gun is gone: the tally is final, the best game kept, the board shown.
+void Engine::game_over()
+{
+    const bool newBest = bestGame.offer(tally);
+    tallyBoard->show(tally, bestGame.best(), newBest);
+}
+
+const Tally& Engine::game_tally() const
+{
+    return tally;
+}
+
+const BestGame& Engine::best_game() const
+{
+    return bestGame;
+}
+
+int Engine::landed_in_level()
+{
+    const int frame = level == 1 ? level1Frame : level2Frame;
+    return frame > BOSS_STAGE_FRAME ? groundParacCount : count_ground_parac();
 }
 
 void Engine::draw_text(TTF_Font* font, const char* text, SDL_Color colour_, int x, int y, SDL_Surface* target)
@@ -365,6 +428,8 @@ void Engine::game_main()
     if (panning)
         tufek.shiftX(-panSpeed);
     tufek.draw(screen);
+    if (level == 1 || level == 2)
+        landedCount->draw(landed_in_level(), screen);
 
     detect_collusions();
     prepare_fade(shownOpacity);
@@ -373,8 +438,14 @@ void Engine::game_main()
         stock_pictures();
 
     // Some seconds after the gun's end the game is over: back to the menu.
-    if (tufek.is_hit() && ++gameOverFrame >= GAME_OVER_FRAMES)
-        back_to_menu();
+    if (tufek.is_hit())
+    {
+        if (gameOverFrame == 0)
+            game_over();
+        tallyBoard->draw(screen);
+        if (++gameOverFrame >= GAME_OVER_FRAMES)
+            back_to_menu();
+    }
 }
 
 // The second background fades in over the first. Neither is drawn where it
@@ -509,6 +580,7 @@ void Engine::level_step(int& frame, int lastFrame, const char* title1, int title
     if (frame > lastFrame)
     {
         level = nextLevel;
+        tally.next_level();
         back02Alpha = 0.0f;
         harmonicAlpha = 2;
         harmonicWidth = 0;
@@ -541,6 +613,7 @@ void Engine::manage_levels()
         {
             kill_all_objects();
             restart_levels();
+            tally.next_level();
             return;
         }
         ++level3Frame;
@@ -700,11 +773,13 @@ void Engine::detect_collusions()
             {
                 shell.hit();
                 aircraft->hit();
+                count_down(aircraft);
             }
 
             for (int j = 0; j < aircraft->getParachuterCount(); ++j)
             {
                 Parachuter& man = aircraft->getParachuters()[j];
+                const bool lostBefore = man.is_lost();
                 SDL_Rect manRect = man.get_man_rect();
                 if (Velmor::check_collision(shellRect, manRect))
                 {
@@ -717,6 +792,8 @@ void Engine::detect_collusions()
                     shell.hit();
                     man.parac_hit();
                 }
+                if (!lostBefore && man.is_lost())
+                    tally.man_shot();
             }
 
             BulletBomber* bomb = aircraft->getBomberBullet();
@@ -740,6 +817,17 @@ void Engine::detect_collusions()
             }
         }
     }
+}
+
+// An aircraft hit: counted once it is brought down (its box is then empty).
+void Engine::count_down(AirEnemy* aircraft)
+{
+    if (aircraft->getRect().w != 0)
+        return;
+    if (aircraft->getBomberBullet() != NULL)
+        tally.bomber_down();
+    else
+        tally.helicopter_down();
 }
 
 int Engine::count_ground_parac()

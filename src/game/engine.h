@@ -6,9 +6,14 @@
 #include "velmor.h"
 #include "tufek.h"
 #include "air_enemy.h"
+#include "aim_keys.h"
+#include "best_game.h"
+#include "tally.h"
 
 class BulletFlak;
 class Crossfade;
+class LandedCount;
+class TallyBoard;
 
 // The game's one central object: the frame loop, the buttons, the menu, the
 // game frame, the level script with its boss stages, and everything in play.
@@ -95,6 +100,16 @@ public:
     // Frames the loop may fall behind its measuring window before the frame
     // cap gives up catching up and starts a new window.
     static const int STALL_FRAMES = 5;
+    // The first second of a game over: SELECT and START wait it out, so
+    // that the tally is seen.
+    static const int GAME_OVER_SKIP_FRAMES = 60;
+
+    // How this game has gone so far, and the best game kept.
+    const Tally& game_tally() const;
+    const BestGame& best_game() const;
+    // The men landed in this level, as the top-left corner shows them:
+    // counted live until the boss stage, then the count that sized the wave.
+    int landed_in_level();
 
 private:
     Engine(const Engine&);
@@ -111,9 +126,18 @@ private:
     void aim_step();
     void back_to_menu();
     void new_game();
+    void game_over();
+    bool game_over_skippable();
+    void count_down(AirEnemy* aircraft);
 
-    // LEFT or RIGHT as last seen since the last drawn frame: -1, +1, or 0.
-    int aimStep;
+    AimKeys aimKeys;
+    Tally tally;
+    BestGame bestGame;
+    LandedCount* landedCount;
+    TallyBoard* tallyBoard;
+    // SELECT has acted (or been pressed in a game) and is not yet let go.
+    bool selectHeld;
+
     // Game frames drawn since the gun was destroyed.
     int gameOverFrame;
 

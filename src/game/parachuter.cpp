@@ -194,3 +194,8 @@ bool Parachuter::is_set()
 {
     return set;
 }
+
+bool Parachuter::is_lost()
+{
+    return dead || parachute_lost;
+}

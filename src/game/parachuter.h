@@ -25,6 +25,8 @@ public:
     bool is_open();
     bool is_ground();
     bool is_set();
+    // Shot: dead, or his canopy gone and on his way down.
+    bool is_lost();
 
 protected:
     // Shows the current blood frame and steps the strip; the last step takes

@@ -11,7 +11,7 @@ const int Tufek::AIM_MAX;
 
 Tufek::Tufek()
     : health(3), barrel(NULL), base(NULL), cross(NULL), heat_bar(NULL), gauge(NULL),
-      explosion(NULL), life_icon(NULL), frame_time(0), destroy_sound(NULL),
+      explosion(NULL), life_icon(NULL), frame_time(0), destroy_sound(NULL), report_sound(NULL),
       barrel_x(0), barrel_y(0), pivot_x(0), pivot_y(0), uc_x(0), uc_y(0),
       aim_x(0), aim_y(0), heat(0), base_x(0), base_y(0), locked(false),
       visible(true), destroyed(false), lock_ticks(0), angle(0.0f),
@@ -37,6 +37,7 @@ Tufek::Tufek()
     explosion_frame = ExplosionStrip::first_frame();
 
     destroy_sound = Velmor::load_soundfx("res/sfx/explode1.wav");
+    report_sound = Velmor::load_soundfx("res/sfx/flak.wav");
 
     stand_ready();
 }
@@ -90,6 +91,8 @@ Tufek::~Tufek()
     SDL_FreeSurface(heat_bar);
     if (destroy_sound)
         Mix_FreeChunk(destroy_sound);
+    if (report_sound)
+        Mix_FreeChunk(report_sound);
 }
 
 int Tufek::aim_within(int x)
@@ -157,6 +160,9 @@ void Tufek::fire()
     shells[index % SHELL_COUNT].setfBullet(uc_x, uc_y, angle);
     index++;
     heat++;
+    // A gun that is gone makes no sound.
+    if (!destroyed)
+        Velmor::play_own_sound(report_sound);
 }
 
 void Tufek::delay()

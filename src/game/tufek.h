@@ -54,6 +54,8 @@ protected:
     SDL_Rect hit_box;
     Uint32 frame_time;
     Mix_Chunk* destroy_sound;
+    // The gun's report, heard on every shot.
+    Mix_Chunk* report_sound;
     BulletFlak shells[SHELL_COUNT];
     int barrel_x;
     int barrel_y;

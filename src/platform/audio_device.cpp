@@ -7,6 +7,9 @@
 #include "SDL_mixer.h"
 #include "report.h"
 
+const int AudioDevice::EFFECT_CHANNELS;
+const int AudioDevice::OWN_CHANNEL;
+
 namespace
 {
 // The process that opened the mixer: a child forked from it has no audio
@@ -31,6 +34,9 @@ bool opened(int frequency, Uint16 format, int channels, int chunk_size)
 {
     if (Mix_OpenAudio(frequency, format, channels, chunk_size) == -1)
         return false;
+    // The effects' channels, and one kept for the gun's report.
+    Mix_AllocateChannels(AudioDevice::EFFECT_CHANNELS + 1);
+    Mix_ReserveChannels(1);
     if (opener() == 0 && atexit(close_at_exit) != 0)
         return true;
     opener() = getpid();
@@ -49,4 +55,11 @@ bool AudioDevice::open(int frequency, Uint16 format, int channels, int chunk_siz
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == -1)
         return false;
     return opened(frequency, format, channels, chunk_size);
+}
+
+void AudioDevice::set_muted(bool muted)
+{
+    const int volume = muted ? 0 : MIX_MAX_VOLUME;
+    Mix_Volume(-1, volume);
+    Mix_VolumeMusic(volume);
 }

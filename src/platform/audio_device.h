@@ -11,6 +11,13 @@ public:
     // True when the mixer is open, on the device or silently; false (SDL's
     // error text left for the caller) only when even silence cannot be had.
     static bool open(int frequency, Uint16 format, int channels, int chunk_size);
+    // Music and effects off, or back on, at once.
+    static void set_muted(bool muted);
+
+    // Effects play on the first free of EFFECT_CHANNELS; one channel more is
+    // kept aside for the player's own sound, which thus always has one.
+    static const int EFFECT_CHANNELS = 8;
+    static const int OWN_CHANNEL = 0;
 
 private:
     AudioDevice();

@@ -34,7 +34,8 @@ PadReading nothing_held()
 }
 
 ButtonReader::ButtonReader()
-    : keysHeld(0), keysTapped(0), closeRequested(false), padJoystick(NULL), padMap(FIRST_LAYOUT),
+    : keysHeld(0), keysTapped(0), closeRequested(false), focusLost(false), mutePressed(false), windowChanged(false),
+      padJoystick(NULL), padMap(FIRST_LAYOUT),
       padReading(nothing_held()), padRead(false)
 {
 }
@@ -46,6 +47,9 @@ void ButtonReader::pump(DesktopWindow& window)
 #endif
     keysTapped = 0;
     padRead = false;
+    focusLost = false;
+    mutePressed = false;
+    windowChanged = false;
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
@@ -54,11 +58,26 @@ void ButtonReader::pump(DesktopWindow& window)
             closeRequested = true;
             continue;
         }
+        if (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPINPUTFOCUS) != 0 && event.active.gain == 0)
+        {
+            // Keys let go elsewhere never come back up here.
+            focusLost = true;
+            keysHeld = 0;
+            continue;
+        }
 #ifndef SKARVO_CONSOLE
         if (event.type == SDL_VIDEOEXPOSE)
             window.exposed();
-        if (event.type == SDL_KEYDOWN && window.handle_key(event.key.keysym))
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_m)
+        {
+            mutePressed = !mutePressed;
             continue;
+        }
+        if (event.type == SDL_KEYDOWN && window.handle_key(event.key.keysym))
+        {
+            windowChanged = true;
+            continue;
+        }
 #endif
         if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)
             continue;
@@ -104,4 +123,19 @@ bool ButtonReader::held(SDL_Joystick* joystick, int button)
 bool ButtonReader::close_requested() const
 {
     return closeRequested;
+}
+
+bool ButtonReader::focus_lost() const
+{
+    return focusLost;
+}
+
+bool ButtonReader::mute_pressed() const
+{
+    return mutePressed;
+}
+
+bool ButtonReader::window_changed() const
+{
+    return windowChanged;
 }

@@ -22,11 +22,20 @@ public:
     // The pad is read once a pass, on its first button asked for.
     bool held(SDL_Joystick* joystick, int button);
     bool close_requested() const;
+    // What the last pump saw besides the buttons: the window lost the
+    // keyboard (keys then held count as let go), M was pressed for the
+    // mute, one of the window's own keys changed it.
+    bool focus_lost() const;
+    bool mute_pressed() const;
+    bool window_changed() const;
 
 private:
     Uint32 keysHeld;
     Uint32 keysTapped;
     bool closeRequested;
+    bool focusLost;
+    bool mutePressed;
+    bool windowChanged;
     SDL_Joystick* padJoystick;
     PadMap padMap;
     PadReading padReading;

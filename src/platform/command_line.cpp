@@ -21,6 +21,7 @@ const char* const usageText =
     "  Escape                 in the game: back to the menu; on the menu: quit\n"
     "  - and =                the window one step smaller or larger\n"
     "  F11, Alt+Enter         fullscreen and back\n"
+    "  M                      music and effects off and on\n"
     "\n"
     "Files:\n";
 

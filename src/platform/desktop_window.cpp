@@ -7,7 +7,7 @@
 
 DesktopWindow::DesktopWindow()
     : scaler(), game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0), windowFactor(1), full(false),
-      shownFactor(1), offsetX(0), offsetY(0), wholeUpdate(true)
+      preferredFactor(0), preferredFull(false), shownFactor(1), offsetX(0), offsetY(0), wholeUpdate(true)
 {
     memset(&shownArea, 0, sizeof shownArea);
 }
@@ -21,10 +21,20 @@ SDL_Surface* DesktopWindow::open(int w, int h, int bpp_, Uint32 flags_, int desk
     desktopW = desktop_w;
     desktopH = desktop_h;
     windowFactor = largest_window_factor();
-    if (!set_mode(windowFactor, (flags_ & SDL_FULLSCREEN) != 0))
+    if (preferredFactor >= 1 && preferredFactor < windowFactor)
+        windowFactor = preferredFactor;
+    const bool asked = (flags_ & SDL_FULLSCREEN) != 0;
+    // A kept fullscreen that cannot be had leaves the game in its window.
+    if (!set_mode(windowFactor, asked || preferredFull) && (asked || !preferredFull || !set_mode(windowFactor, false)))
         return NULL;
     game = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, bpp, 0, 0, 0, 0);
     return game;
+}
+
+void DesktopWindow::prefer(int factor_, bool fullscreen_)
+{
+    preferredFactor = factor_;
+    preferredFull = fullscreen_;
 }
 
 void DesktopWindow::close()
@@ -170,6 +180,11 @@ void DesktopWindow::toggle_fullscreen()
 int DesktopWindow::factor() const
 {
     return shownFactor;
+}
+
+int DesktopWindow::window_factor() const
+{
+    return windowFactor;
 }
 
 bool DesktopWindow::fullscreen() const

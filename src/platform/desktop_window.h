@@ -21,6 +21,9 @@ public:
     // gives the game's w × h surface of depth bpp (SDL's own format for that
     // depth). Null on failure, with SDL's error text left for the caller.
     SDL_Surface* open(int w, int h, int bpp, Uint32 flags, int desktop_w, int desktop_h);
+    // Before open: the factor and fullscreen the player left the window at
+    // (a factor of 0, or one that no longer fits, gives the largest).
+    void prefer(int factor, bool fullscreen);
     // Frees the game's surface; the window goes with SDL.
     void close();
 
@@ -36,6 +39,8 @@ public:
     void toggle_fullscreen();
 
     int factor() const;
+    // The window's own factor, kept while fullscreen.
+    int window_factor() const;
     bool fullscreen() const;
     // The largest factor for a window on this desktop.
     int largest_window_factor() const;
@@ -62,6 +67,8 @@ private:
     int desktopH;
     int windowFactor;
     bool full;
+    int preferredFactor;
+    bool preferredFull;
     int shownFactor;
     int offsetX;
     int offsetY;

@@ -11,6 +11,7 @@
 #include "button_reader.h"
 #include "desktop_window.h"
 #include "frame_rest.h"
+#include "kept_settings.h"
 #include "game_clock.h"
 #include "pixels.h"
 #include "random_stream.h"
@@ -25,6 +26,8 @@ int Velmor::FRAMES_PER_SECOND = 0;
 int Velmor::SCREEN_BPP = 0;
 int Velmor::SCREEN_HEIGHT = 0;
 int Velmor::SCREEN_WIDTH = 0;
+bool Velmor::MUTED = false;
+KeptSettings Velmor::SETTINGS;
 DesktopWindow Velmor::WINDOW;
 ButtonReader Velmor::BUTTONS;
 RandomStream* Velmor::RANDOM = NULL;
@@ -108,6 +111,10 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
 #ifdef SKARVO_CONSOLE
     SCREEN = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags);
 #else
+    // The window as the player left it.
+    SETTINGS.load();
+    MUTED = SETTINGS.muted();
+    WINDOW.prefer(SETTINGS.factor(), SETTINGS.fullscreen());
     // SDL tells the desktop's size only before the first video mode is set.
     const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
     SCREEN = WINDOW.open(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags, desktop != NULL ? desktop->current_w : 0,
@@ -123,6 +130,7 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
         error_message_handler(SDL_GetError());
         return false;
     }
+    AudioDevice::set_muted(MUTED);
     if (TTF_Init() == -1)
     {
         error_message_handler(SDL_GetError());
@@ -614,6 +622,10 @@ bool Velmor::step_strip(SDL_Rect& window, Uint32& last_step, Uint32 interval, in
 void Velmor::pump_buttons()
 {
     BUTTONS.pump(WINDOW);
+    if (BUTTONS.mute_pressed())
+        toggle_mute();
+    if (BUTTONS.window_changed())
+        keep_settings();
 }
 
 bool Velmor::button_held(SDL_Joystick* joystick, int button)
@@ -624,6 +636,48 @@ bool Velmor::button_held(SDL_Joystick* joystick, int button)
 bool Velmor::close_requested()
 {
     return BUTTONS.close_requested();
+}
+
+bool Velmor::focus_lost()
+{
+    return BUTTONS.focus_lost();
+}
+
+void Velmor::toggle_mute()
+{
+    MUTED = !MUTED;
+    AudioDevice::set_muted(MUTED);
+    keep_settings();
+}
+
+bool Velmor::muted()
+{
+    return MUTED;
+}
+
+void Velmor::keep_settings()
+{
+#ifndef SKARVO_CONSOLE
+    SETTINGS.keep(WINDOW.window_factor(), WINDOW.fullscreen(), MUTED);
+#endif
+}
+
+void Velmor::play_own_sound(Mix_Chunk* sound)
+{
+    if (sound != NULL)
+        Mix_PlayChannel(AudioDevice::OWN_CHANNEL, sound, 0);
+}
+
+bool Velmor::load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version, KeptNumber* numbers,
+                       int count)
+{
+    return KeptRecord::load(folder, file, kind, version, numbers, count);
+}
+
+bool Velmor::save_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                       const KeptNumber* numbers, int count)
+{
+    return KeptRecord::save(folder, file, kind, version, numbers, count);
 }
 
 void Velmor::flip_screen()

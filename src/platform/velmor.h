@@ -9,9 +9,11 @@
 #include "SDL_ttf.h"
 
 #include "console_buttons.h"
+#include "kept_record.h"
 
 class ButtonReader;
 class DesktopWindow;
+class KeptSettings;
 class RandomStream;
 class ResCache;
 
@@ -122,6 +124,24 @@ public:
     static void pump_buttons();
     static bool button_held(SDL_Joystick* joystick, int button);
     static bool close_requested();
+    // The window lost the keyboard's focus in this pass (keys held then
+    // count as let go).
+    static bool focus_lost();
+    // M on a desktop: music and effects off and on at once, kept with the
+    // window's settings.
+    static void toggle_mute();
+    static bool muted();
+
+    // Plays a sound on the channel kept for the player's own sound: it is
+    // always heard, cutting whatever that channel still played.
+    static void play_own_sound(Mix_Chunk* sound);
+
+    // Records kept between runs (KeptRecord): read with distrust, written
+    // whole or not at all.
+    static bool load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                          KeptNumber* numbers, int count);
+    static bool save_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                          const KeptNumber* numbers, int count);
 
     // Puts the drawn screen on the display.
     static void flip_screen();
@@ -134,6 +154,9 @@ public:
 private:
     Velmor();
 
+    static bool MUTED;
+    static KeptSettings SETTINGS;
+    static void keep_settings();
     static DesktopWindow WINDOW;
     static ButtonReader BUTTONS;
     // Null while the numbers are the C library's.

@@ -67,6 +67,7 @@ def build():
     files["font/font2.ttf"] = font.build_ttf("Skarvo")
     files["sfx/explode1.wav"] = sfx.explosion()
     files["sfx/puvv.wav"] = sfx.hit()
+    files["sfx/flak.wav"] = sfx.report()
     files["sfx/helicopter.wav"] = sfx.rotor()
     files["sfx/death1.wav"] = sfx.death_shot(high=False)
     files["sfx/death2.wav"] = sfx.canopy_shot()

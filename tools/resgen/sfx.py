@@ -98,6 +98,7 @@ LEVELS = {
     "rotor": (0.18, 2.0),
     "death": (0.28, 2.0),
     "canopy": (0.26, 2.0),
+    "report": (0.2, 2.2),
 }
 
 
@@ -164,6 +165,24 @@ def hit():
         out.append(tone * 0.7 + click * 0.6)
     out = lowpass(out, 5000.0)
     return wav_bytes(finish(out, "hit"))
+
+
+def report():
+    """The flak gun fires: a hard crack of noise over a short low boom,
+    gone within 160 ms, before the gun can fire again (200 ms)."""
+    n = seconds(0.16)
+    noise = Noise()
+    out = []
+    ph = 0.0
+    for i in range(n):
+        t = i / float(RATE)
+        crack = noise.step(14000.0 * math.exp(-t * 30.0) + 1800.0) * math.exp(-t * 38.0)
+        ph += (150.0 * math.exp(-t * 22.0) + 48.0) / RATE
+        boom = math.sin(2 * math.pi * ph) * math.exp(-t * 18.0) * 1.2
+        out.append(crack * 0.9 + boom)
+    out = lowpass(out, [6000.0 * math.exp(-i / float(RATE) * 16.0) + 700.0 for i in range(n)])
+    env = envelope(n, 0.001, 1.4)
+    return wav_bytes(crush(finish([x * e for x, e in zip(out, env)], "report"), 48))
 
 
 def rotor():

@@ -1,0 +1,43 @@
+#include "landed_count.h"
+
+#include <cstdio>
+
+const int LandedCount::X;
+const int LandedCount::Y;
+
+LandedCount::LandedCount(TTF_Font* font_, SDL_Color colour_)
+    : font(font_), colour(colour_), icon(NULL), number(NULL), shown(-1)
+{
+    icon = Velmor::load_image("res/gfx/pOpen.png", 255, 0, 255);
+    // Every digit drawn once, so that the font keeps their glyphs for the
+    // frames on which the count changes.
+    SDL_Surface* digits = TTF_RenderText_Solid(font, "0123456789", colour);
+    if (digits != NULL)
+        SDL_FreeSurface(digits);
+}
+
+LandedCount::~LandedCount()
+{
+    SDL_FreeSurface(icon);
+    if (number != NULL)
+        SDL_FreeSurface(number);
+}
+
+void LandedCount::draw(int landed, SDL_Surface* screen)
+{
+    if (landed != shown)
+    {
+        if (number != NULL)
+            SDL_FreeSurface(number);
+        char text[16];
+        snprintf(text, sizeof text, "%d", landed);
+        number = TTF_RenderText_Solid(font, text, colour);
+        shown = landed;
+    }
+    const int iconW = icon != NULL ? icon->w : 0;
+    const int iconH = icon != NULL ? icon->h : 0;
+    if (icon != NULL)
+        Velmor::draw_surface(X, Y, icon, screen);
+    if (number != NULL)
+        Velmor::draw_surface(X + iconW + 3, Y + (iconH - number->h) / 2, number, screen);
+}

@@ -1,0 +1,32 @@
+#ifndef LANDED_COUNT_H
+#define LANDED_COUNT_H
+
+#include "velmor.h"
+
+// The stakes in the top-left corner: a parachuter and the number of men who
+// have landed in this level, the count that sizes the bomber wave. The
+// number is rendered only when it changes.
+class LandedCount
+{
+public:
+    LandedCount(TTF_Font* font, SDL_Color colour);
+    ~LandedCount();
+
+    void draw(int landed, SDL_Surface* screen);
+
+    // Where the icon stands; the number follows it.
+    static const int X = 4;
+    static const int Y = 3;
+
+private:
+    LandedCount(const LandedCount&);
+    LandedCount& operator=(const LandedCount&);
+
+    TTF_Font* font;
+    SDL_Color colour;
+    SDL_Surface* icon;
+    SDL_Surface* number;
+    int shown;
+};
+
+#endif

@@ -1,0 +1,94 @@
+#include "kept_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+bool KeptFolder::GIVEN_UP[2] = { false, false };
+
+namespace
+{
+// A base folder from the environment: only an absolute path counts.
+std::string absolute(const char* value)
+{
+    if (value == NULL || value[0] != '/')
+        return std::string();
+    return value;
+}
+
+#ifdef SKARVO_CONSOLE
+// The folder that holds the program.
+std::string program_folder()
+{
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return "./";
+    buffer[n] = '\0';
+    char* slash = strrchr(buffer, '/');
+    if (slash == NULL)
+        return "./";
+    slash[1] = '\0';
+    return buffer;
+}
+#endif
+}
+
+std::string KeptFolder::path(Kind kind)
+{
+#ifdef SKARVO_CONSOLE
+    (void)kind;
+    return program_folder();
+#else
+    std::string base = absolute(getenv(kind == DATA ? "XDG_DATA_HOME" : "XDG_CONFIG_HOME"));
+    if (base.empty())
+    {
+        const std::string home = absolute(getenv("HOME"));
+        if (home.empty())
+            return std::string();
+        base = home + (kind == DATA ? "/.local/share" : "/.config");
+    }
+    return base + "/skarvo/";
+#endif
+}
+
+bool KeptFolder::make(Kind kind, std::string& why)
+{
+    const std::string folder = path(kind);
+    if (folder.empty())
+    {
+        why = "no home folder (HOME is not set)";
+        return false;
+    }
+    // Each missing step of the path in turn, private to its owner as the
+    // desktop's base folders are.
+    for (std::string::size_type at = folder.find('/', 1); at != std::string::npos; at = folder.find('/', at + 1))
+    {
+        const std::string step = folder.substr(0, at);
+        if (mkdir(step.c_str(), 0700) != 0 && errno != EEXIST)
+        {
+            why = step + ": " + strerror(errno);
+            return false;
+        }
+    }
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    {
+        why = folder + ": not a folder";
+        return false;
+    }
+    return true;
+}
+
+bool KeptFolder::given_up(Kind kind)
+{
+    return GIVEN_UP[kind];
+}
+
+void KeptFolder::give_up(Kind kind)
+{
+    GIVEN_UP[kind] = true;
+}

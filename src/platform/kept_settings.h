@@ -1,0 +1,31 @@
+#ifndef KEPT_SETTINGS_H
+#define KEPT_SETTINGS_H
+
+// What the desktop remembers between runs: the window's factor, fullscreen
+// and the mute, kept in the settings folder (KeptFolder::CONFIG).
+class KeptSettings
+{
+public:
+    KeptSettings();
+
+    // The kept settings, or the defaults (the largest factor, a window,
+    // sound on) when there are none to trust.
+    void load();
+    // Keeps the settings when they differ from those last kept or loaded.
+    void keep(int factor, bool fullscreen, bool muted);
+
+    // 0 when none is kept: the largest that fits.
+    int factor() const;
+    bool fullscreen() const;
+    bool muted() const;
+
+    // The largest factor a kept file may name.
+    static const int MOST_FACTOR = 64;
+
+private:
+    int windowFactor;
+    bool full;
+    bool mute;
+};
+
+#endif
