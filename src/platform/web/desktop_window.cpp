@@ -8,7 +8,7 @@
 // browser.
 DesktopWindow::DesktopWindow()
     : scaler(), game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0),
-      windowFactor(1), full(false), shownFactor(1), offsetX(0), offsetY(0), wholeUpdate(false)
+      windowFactor(1), full(false), preferredFactor(0), preferredFull(false), shownFactor(1), offsetX(0), offsetY(0), wholeUpdate(false)
 {
 }
 
@@ -23,6 +23,11 @@ SDL_Surface* DesktopWindow::open(int w, int h, int bpp_, Uint32 flags_, int, int
     if (video != NULL)
         skarvo_page_open();
     return game;
+}
+
+// The page chooses its own size; kept desktop settings do not apply.
+void DesktopWindow::prefer(int, bool)
+{
 }
 
 void DesktopWindow::close()
@@ -53,6 +58,11 @@ void DesktopWindow::toggle_fullscreen()
 }
 
 int DesktopWindow::factor() const
+{
+    return windowFactor;
+}
+
+int DesktopWindow::window_factor() const
 {
     return windowFactor;
 }
