@@ -156,8 +156,9 @@ def main():
         check(blank == 0, "no blank frame shows in the game (%d of 15 seen)" % blank)
 
         before = cross_x(level1)
+        # Held for half a second: past the first step's delay, it sweeps.
         browser.key("ArrowRight", True)
-        wait_frames(browser, 12)
+        wait_frames(browser, 30)
         browser.key("ArrowRight", False)
         wait_frames(browser, 2)
         moved = canvas(browser)
@@ -172,7 +173,7 @@ def main():
         browser.evaluate("window.fakePads.push(fakePad('Xbox 360 Controller (XInput STANDARD GAMEPAD)'))")
         before = cross_x(moved)
         browser.evaluate("window.fakePads[0].buttons[14].pressed = true")
-        wait_frames(browser, 12)
+        wait_frames(browser, 30)
         browser.evaluate("window.fakePads[0].buttons[14].pressed = false")
         wait_frames(browser, 2)
         padded = canvas(browser)
