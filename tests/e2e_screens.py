@@ -124,9 +124,16 @@ def play(size, depth, menu, references):
 
         window_test.key("F11", window)
         full_factor = fit(*size)
-        full, full_wrong = shown_right(display, (0, 0) + size, full_factor, depth, menu,
-                                       references.get(("full", size)), os.path.join(OUT, name + "-fullscreen.png"))
-        references.setdefault(("full", size), full)
+        full_wrong = float("nan")
+        # Over SDL 2, with no window manager to move it (Xvfb has none), a
+        # fullscreen window stays where the window stood, partly off the
+        # screen: there only going fullscreen and back is tried here
+        # (e2e_window looks at the picture within that window).
+        if not window_test.sdl12_over_sdl2():
+            full, full_wrong = shown_right(display, (0, 0) + size, full_factor, depth, menu,
+                                           references.get(("full", size)),
+                                           os.path.join(OUT, name + "-fullscreen.png"))
+            references.setdefault(("full", size), full)
 
         window_test.key("F11", window)
         for _ in range(50):
@@ -151,13 +158,36 @@ def play(size, depth, menu, references):
         shutil.rmtree(kept, ignore_errors=True)
 
 
+def refused(size, depth):
+    """SDL 1.2 over SDL 2 has no renderer for a display of 8 bits: there the
+    game must end at start with status 1 and its one-line reason."""
+    name = "%dx%dx%d" % (size[0], size[1], depth)
+    xvfb, display = start_xvfb(name)
+    kept = tempfile.mkdtemp(prefix="skarvo-screens-")
+    try:
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy",
+                   XDG_CONFIG_HOME=os.path.join(kept, "config"), XDG_DATA_HOME=os.path.join(kept, "data"))
+        env.pop("SDL_VIDEODRIVER", None)
+        done = subprocess.run(GAME, cwd=ROOT, env=env, capture_output=True, text=True, timeout=30)
+        assert done.returncode == 1, "%s: status %d" % (name, done.returncode)
+        assert "Error in initialize" in done.stderr.splitlines(), done.stderr
+        print(name, "- no renderer on SDL 1.2 over SDL 2: ended at start with status 1", flush=True)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(kept, ignore_errors=True)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     menu = Image.open(os.path.join(ROOT, "res", "gfx", "menu.jpg")).convert("RGB")
     references = {}
     for size in SCREENS:
         for depth in DEPTHS:
-            play(size, depth, menu, references)
+            if depth == 8 and window_test.sdl12_over_sdl2():
+                refused(size, depth)
+            else:
+                play(size, depth, menu, references)
     print("screenshots in", OUT)
 
 

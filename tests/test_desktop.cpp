@@ -134,8 +134,15 @@ TEST(Scaler, DisplaysOfEightAndThirtyBitsGetTheirOwnPixels)
             }
         return wrong;
     };
+    // SDL 1.2 over SDL 2 makes no surface of 10 bits a channel (its displays
+    // of 30 bits reach the game as 8 bits a channel): there only 8 bits.
+    const bool has_thirty = thirty->format->Rmask == 0x3FF00000u;
+    EXPECT_TRUE(has_thirty || SDL_Linked_Version()->patch >= 50) << "the classic SDL 1.2 makes them";
+    std::vector<SDL_Surface*> targets = { eight, eight };
+    if (has_thirty)
+        targets.insert(targets.begin() + 1, thirty);
     Scaler scaler;
-    for (SDL_Surface* target : { eight, thirty, eight })
+    for (SDL_Surface* target : targets)
     {
         SCOPED_TRACE(testing::Message() << "into " << (target == eight ? 8 : 30) << " bits");
         scaler.enlarge(game, target, 2, 0, 0);
@@ -145,15 +152,23 @@ TEST(Scaler, DisplaysOfEightAndThirtyBitsGetTheirOwnPixels)
     SDL_Surface* two = SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 1, 16, 0xF800, 0x07E0, 0x001F, 0);
     Velmor::putpixel(two, 0, 0, 0xFFFF);
     Velmor::putpixel(two, 1, 0, 0xF800);
-    scaler.enlarge(two, thirty, 1, 0, 0);
-    EXPECT_EQ(Velmor::getpixel(thirty, 0, 0), 0x3FFFFFFFu);
-    EXPECT_EQ(Velmor::getpixel(thirty, 1, 0), 0x3FF00000u);
+    if (has_thirty)
+    {
+        scaler.enlarge(two, thirty, 1, 0, 0);
+        EXPECT_EQ(Velmor::getpixel(thirty, 0, 0), 0x3FFFFFFFu);
+        EXPECT_EQ(Velmor::getpixel(thirty, 1, 0), 0x3FF00000u);
+    }
     // A new palette on the same display: the table follows it.
     std::vector<SDL_Color> reversed(eight->format->palette->colors, eight->format->palette->colors + 256);
     std::reverse(reversed.begin(), reversed.end());
-    ASSERT_EQ(SDL_SetColors(eight, reversed.data(), 0, 256), 1);
-    scaler.enlarge(game, eight, 2, 0, 0);
-    EXPECT_EQ(count_wrong(eight), 0);
+    // (SDL 1.2 over SDL 2 sets the colours of a display's surface only.)
+    if (SDL_SetColors(eight, reversed.data(), 0, 256) == 1)
+    {
+        scaler.enlarge(game, eight, 2, 0, 0);
+        EXPECT_EQ(count_wrong(eight), 0);
+    }
+    else
+        EXPECT_GE(SDL_Linked_Version()->patch, 50) << "the classic SDL 1.2 sets them";
     SDL_FreeSurface(two);
     SDL_FreeSurface(thirty);
     SDL_FreeSurface(eight);
