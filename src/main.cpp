@@ -4,6 +4,15 @@
 #include "process_guard.h"
 #include "velmor.h"
 
+// The build names the version and where the installed data lies; a
+// compiler run by hand without them still compiles the program.
+#ifndef SKARVO_VERSION
+#define SKARVO_VERSION "unknown"
+#endif
+#ifndef SKARVO_DATA_FOR_HELP
+#define SKARVO_DATA_FOR_HELP "/usr/share/games/skarvo"
+#endif
+
 namespace
 {
 int init_SDL(SDL_Surface** screen)
