@@ -105,9 +105,7 @@ def play(size, depth, menu, references):
     # Each screen starts with no kept settings, in folders of its own.
     kept = tempfile.mkdtemp(prefix="skarvo-screens-")
     try:
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy",
-                   XDG_CONFIG_HOME=os.path.join(kept, "config"), XDG_DATA_HOME=os.path.join(kept, "data"))
-        env.pop("SDL_VIDEODRIVER", None)
+        env = window_test.game_env(display, kept)
         os.environ["DISPLAY"] = display
         game = subprocess.Popen(GAME, cwd=ROOT, env=env)
         window = x_screen.game_window(game)
@@ -165,9 +163,7 @@ def refused(size, depth):
     xvfb, display = start_xvfb(name)
     kept = tempfile.mkdtemp(prefix="skarvo-screens-")
     try:
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy",
-                   XDG_CONFIG_HOME=os.path.join(kept, "config"), XDG_DATA_HOME=os.path.join(kept, "data"))
-        env.pop("SDL_VIDEODRIVER", None)
+        env = window_test.game_env(display, kept)
         done = subprocess.run(GAME, cwd=ROOT, env=env, capture_output=True, text=True, timeout=30)
         assert done.returncode == 1, "%s: status %d" % (name, done.returncode)
         assert "Error in initialize" in done.stderr.splitlines(), done.stderr

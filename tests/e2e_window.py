@@ -38,6 +38,15 @@ def sdl12_over_sdl2():
     return linked().contents[2] >= 50
 
 
+def game_env(display, kept):
+    """The environment of a game on `display`, silent, keeping its settings
+    and best game in the folder `kept` of the test's own."""
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy",
+               XDG_CONFIG_HOME=os.path.join(kept, "config"), XDG_DATA_HOME=os.path.join(kept, "data"))
+    env.pop("SDL_VIDEODRIVER", None)
+    return env
+
+
 def screen(name):
     path = os.path.join(OUT, name + ".png")
     subprocess.run(["import", "-display", DISPLAY, "-window", "root", path], check=True)
@@ -210,9 +219,7 @@ def main():
     # The game keeps its settings and best game in folders of this run's own.
     kept = tempfile.mkdtemp(prefix="skarvo-e2e-")
     try:
-        env = dict(os.environ, DISPLAY=DISPLAY, SDL_AUDIODRIVER="dummy",
-                   XDG_CONFIG_HOME=os.path.join(kept, "config"), XDG_DATA_HOME=os.path.join(kept, "data"))
-        env.pop("SDL_VIDEODRIVER", None)
+        env = game_env(DISPLAY, kept)
         for _ in range(50):  # until the server answers a client
             if subprocess.run(["xdotool", "getmouselocation"], env=env, capture_output=True).returncode == 0:
                 break
