@@ -64,7 +64,9 @@ fi
   echo "in the zip's NOTICE covers them all."
   echo
   while read -r name ver; do
-    where=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$ver")
+    # A Debian version's characters are letters, digits and . + ~ : -; of
+    # those an address must escape : and +.
+    where=${ver//:/%3A}; where=${where//+/%2B}
     mark=""
     for f in "${fetched[@]}"; do [ "$f" = "$name" ] && mark="  (in libraries/)"; done
     echo "  $name $ver  https://snapshot.debian.org/package/$name/$where/$mark"
