@@ -668,10 +668,16 @@ void Velmor::play_own_sound(Mix_Chunk* sound)
         Mix_PlayChannel(AudioDevice::OWN_CHANNEL, sound, 0);
 }
 
-bool Velmor::load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version, KeptNumber* numbers,
-                       int count)
+KeptRecord::Found Velmor::load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                    KeptNumber* numbers, int count)
 {
     return KeptRecord::load(folder, file, kind, version, numbers, count);
+}
+
+KeptRecord::Outcome Velmor::offer_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                       const KeptNumber* offered, KeptNumber* kept, int count, const KeptRival& rival)
+{
+    return KeptRecord::offer(folder, file, kind, version, offered, kept, count, rival);
 }
 
 bool Velmor::save_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,

@@ -138,10 +138,15 @@ public:
 
     // Records kept between runs (KeptRecord): read with distrust, written
     // whole or not at all.
-    static bool load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
-                          KeptNumber* numbers, int count);
+    static KeptRecord::Found load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                       KeptNumber* numbers, int count);
     static bool save_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
                           const KeptNumber* numbers, int count);
+    // Keeps `offered` only when the rival finds it better than the record
+    // as the file holds it now (KeptRecord::offer).
+    static KeptRecord::Outcome offer_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                          const KeptNumber* offered, KeptNumber* kept, int count,
+                                          const KeptRival& rival);
 
     // Puts the drawn screen on the display.
     static void flip_screen();
