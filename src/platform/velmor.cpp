@@ -18,6 +18,7 @@
 #include "report.h"
 #include "res_cache.h"
 #include "sdl_details.h"
+#include "stdout_hush.h"
 #include "text_fallback.h"
 #include "turns.h"
 
@@ -32,6 +33,19 @@ DesktopWindow Velmor::WINDOW;
 ButtonReader Velmor::BUTTONS;
 RandomStream* Velmor::RANDOM = NULL;
 ResCache* Velmor::CACHE = NULL;
+
+namespace
+{
+const char* const NO_DISPLAY = "No usable display: Skarvo needs a graphical session (DISPLAY), "
+                               "or a video driver named in SDL_VIDEODRIVER";
+
+// Start-up's one line on its failure: the reason, or where there is none
+// to give, the plain word.
+void init_failed(const std::string& why)
+{
+    Velmor::error_message_handler(why.empty() ? "Error in initialize" : why);
+}
+}
 
 namespace
 {
@@ -95,19 +109,37 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
     SCREEN_HEIGHT = height;
     SCREEN_BPP = bpp;
 
-    // Sound comes up on its own (AudioDevice): on SDL 1.2 over SDL 2 a
-    // missing sound driver would fail the whole start-up.
-    if (SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) == -1)
+    // Each failure below is told in one line, its reason.
+    if (TextFallback::nothing_named())
     {
-        error_message_handler(SDL_GetError());
+        init_failed(NO_DISPLAY);
         return false;
     }
-    if (TextFallback::refused())
     {
-        error_message_handler("No usable display: Skarvo needs a graphical session (DISPLAY), "
-                              "or a video driver named in SDL_VIDEODRIVER");
-        return false;
+        // A driver SDL chooses by itself may be a text driver, whose probe
+        // writes to the terminal: nothing reaches it until it is refused.
+        const StdoutHush hush(TextFallback::no_driver_named());
+        // Sound comes up on its own (AudioDevice): on SDL 1.2 over SDL 2 a
+        // missing sound driver would fail the whole start-up.
+        if (SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) == -1)
+        {
+            const char* driver = getenv("SDL_VIDEODRIVER");
+            init_failed(TextFallback::no_driver_named()
+                            ? std::string(SDL_GetError())
+                            : "The video driver named in SDL_VIDEODRIVER (" + std::string(driver) +
+                                  ") cannot be used: " + SDL_GetError());
+            return false;
+        }
+        if (TextFallback::refused())
+        {
+            init_failed(NO_DISPLAY);
+            return false;
+        }
     }
+    // SDL tells the display's size and depth only before the first video
+    // mode is set.
+    const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
+    const int desktopDepth = desktop != NULL && desktop->vfmt != NULL ? desktop->vfmt->BitsPerPixel : 0;
 #ifdef SKARVO_CONSOLE
     SCREEN = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags);
 #else
@@ -115,25 +147,27 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
     SETTINGS.load();
     MUTED = SETTINGS.muted();
     WINDOW.prefer(SETTINGS.factor(), SETTINGS.fullscreen());
-    // SDL tells the desktop's size only before the first video mode is set.
-    const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
     SCREEN = WINDOW.open(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags, desktop != NULL ? desktop->current_w : 0,
                          desktop != NULL ? desktop->current_h : 0);
 #endif
     if (SCREEN == NULL)
     {
-        error_message_handler(SDL_GetError());
+        // (SDL 1.2 over SDL 2 knows no format for a display of 8 bits.)
+        char depth[64];
+        snprintf(depth, sizeof depth, "%d bits a pixel", desktopDepth);
+        init_failed(std::string("This display (") + (desktopDepth > 0 ? depth : "of a pixel format SDL does not know") +
+                    ") cannot be used: " + SDL_GetError());
         return false;
     }
     if (!AudioDevice::open(22050, AUDIO_S16SYS, 2, 1024))
     {
-        error_message_handler(SDL_GetError());
+        init_failed(SDL_GetError());
         return false;
     }
     AudioDevice::set_muted(MUTED);
     if (TTF_Init() == -1)
     {
-        error_message_handler(SDL_GetError());
+        init_failed(SDL_GetError());
         return false;
     }
     SDL_WM_SetCaption(caption.c_str(), NULL);
