@@ -14,6 +14,7 @@ std::string KeptFolder::SAID[2];
 
 namespace
 {
+#ifndef SKARVO_CONSOLE
 // A base folder from the environment: only an absolute path counts.
 std::string absolute(const char* value)
 {
@@ -21,8 +22,7 @@ std::string absolute(const char* value)
         return std::string();
     return value;
 }
-
-#ifdef SKARVO_CONSOLE
+#else
 // The folder that holds the program.
 std::string program_folder()
 {

@@ -45,10 +45,7 @@ void init_failed(const std::string& why)
 {
     Velmor::error_message_handler(why.empty() ? "Error in initialize" : why);
 }
-}
 
-namespace
-{
 void shut_down(DesktopWindow& window)
 {
 #ifdef SKARVO_CONSOLE
