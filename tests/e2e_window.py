@@ -22,7 +22,7 @@ import time
 from PIL import Image, ImageChops, ImageStat
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
 from xvfb import start_xvfb  # noqa: E402
 CONSOLE = sys.argv[1:2] == ["--console"]
 GAME = sys.argv[2:] if CONSOLE else sys.argv[1:]

@@ -6,7 +6,7 @@
 //
 // "play" runs the real frame loop headless on a clock turned by hand, so
 // every run plays the same game: the menu, level 1 with the soak's gunner
-// (tools/gunner.h) at work, its boss stage with the fade, the pan and the
+// (tests/support/gunner.h) at work, its boss stage with the fade, the pan and the
 // bomber wave, level 2, level 3, then a second round in which no shot is
 // fired until the wave's bombs destroy the gun, and the game-over screen. Each pass that
 // draws a frame is counted on its own (callgrind's client requests), named

@@ -12,7 +12,8 @@ import subprocess
 import sys
 import time
 
-from xvfb import start_xvfb
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "support"))
+from xvfb import start_xvfb  # noqa: E402
 
 TICKS = os.sysconf("SC_CLK_TCK")
 

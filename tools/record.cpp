@@ -9,7 +9,7 @@
 //       gameover:NAME          OUTDIR/NAME.png 30 frames after the gun is gone
 //
 // Frames are counted as the frame loop draws them (menu and game alike), on
-// a clock turned by hand a millisecond a pass (tools/fixed_clock.h) with the
+// a clock turned by hand a millisecond a pass (tests/support/fixed_clock.h) with the
 // same seed every run: the same script records the same pictures.
 #include <png.h>
 

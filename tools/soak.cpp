@@ -1,6 +1,6 @@
 // Plays the real engine for a long time, headless and as fast as it goes,
 // the same way on every run: a fixed clock turned by hand, a fixed seed,
-// and a player made of code who presses the real keys (tools/gunner.h).
+// and a player made of code who presses the real keys (tests/support/gunner.h).
 //
 //   skarvo_soak [ROUNDS]                play until ROUNDS whole rounds are
 //                                       done (3 if not given)

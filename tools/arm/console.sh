@@ -43,7 +43,7 @@ mkdir -p "$dest"
 "${CROSS_COMPILE}strip" "$dest/skarvo.gpe"
 
 # The data, made by the generator on this machine.
-/usr/bin/python3 "$top/tools/resgen/make_res.py" --out "$top/res" >/dev/null
+/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" >/dev/null
 rm -rf "$dest/res"
 cp -r "$top/res" "$dest/res"
 echo "console: $dest/skarvo.gpe ($(du -k "$dest/skarvo.gpe" | cut -f1) KiB) and its data in $dest/res"

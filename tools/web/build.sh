@@ -20,7 +20,7 @@ export NODE_PATH=/usr/share/nodejs
 mkdir -p "$work" "$out"
 
 # The game's data, made as the desktop build makes it.
-/usr/bin/python3 "$top/tools/resgen/make_res.py" --out "$top/res" >/dev/null
+/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" >/dev/null
 
 # The page's data: the game's files, less what the browser is given
 # otherwise. The fonts go to the page as web fonts; tracker tunes, which
@@ -39,14 +39,9 @@ for tune in "$data"/res/sfx/*.xm; do
   rm "$tune" "${tune%.xm}.wav"
 done
 
-# The desktop's window, rest, text-terminal check and SDL details give way
-# to the browser's own.
-sources=()
-for f in "$top"/src/platform/*.cpp; do
-  base=$(basename "$f")
-  [ -e "$top/src/platform/web/$base" ] || sources+=("$f")
-done
-sources+=("$top"/src/platform/web/*.cpp "$top"/src/game/*.cpp "$top/src/main.cpp")
+# The shared platform files, the browser's own (src/platform/web) in place
+# of the desktop's (src/platform/desktop), and the game.
+sources=("$top"/src/platform/*.cpp "$top"/src/platform/web/*.cpp "$top"/src/game/*.cpp "$top/src/main.cpp")
 
 # The page takes no options, but its program knows its version as the
 # desktop's does.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes every picture, font, sound and tune the game reads, into res/.
 
-    /usr/bin/python3 tools/resgen/make_res.py --out res [--sheet out/contact_sheet.png]
+    /usr/bin/python3 resgen/make_res.py --out res [--sheet out/contact_sheet.png]
 
 Everything is made from the code and data beside this file; nothing is
 fetched. The same sources give the same bytes on every run. Each file is

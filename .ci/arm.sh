@@ -3,7 +3,7 @@
 # plugin checked, the armhf release packed and played, the console build
 # tried with its stand-in, and then armel built and tested.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/arm/common.sh"
 here=$top/tools/arm
 stage_start=$SECONDS
 "$here/check.sh" armhf

@@ -4,8 +4,8 @@
 # installed game from its menu entry's command under Xvfb to the menu and
 # quits, then removes the package again.
 set -euo pipefail
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-[ "$(id -u)" -eq 0 ] || { echo "tools/deb/ci.sh installs the package: run it as root." >&2; exit 1; }
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+[ "$(id -u)" -eq 0 ] || { echo ".ci/deb.sh installs the package: run it as root." >&2; exit 1; }
 
 "$top/tools/deb/build.sh"
 version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)

@@ -3,7 +3,7 @@
 # in headless Chromium against the desktop build's own frames (build/, as
 # test.sh leaves it). The page's screenshots stay in build-web-test/.
 set -euo pipefail
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 start=$(date +%s)
 "$top/tools/web/build.sh"
 built=$(date +%s)
