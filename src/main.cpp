@@ -23,7 +23,7 @@ int init_SDL(SDL_Surface** screen)
         return 1;
     }
     *screen = Velmor::getScreen();
-    SDL_ShowCursor(0);
+    Velmor::hide_cursor();
     return 0;
 }
 }
