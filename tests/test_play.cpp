@@ -61,16 +61,18 @@ protected:
         key(k, true);
         key(k, false);
     }
-    // SELECT on the menu, then the game's first frame.
+    // SELECT on the menu, then the game's first frame: drawn by the pass
+    // that took the press if the frame cap let it draw, else by the next
+    // pass that draws.
     void select_and_draw_first_game_frame()
     {
         ASSERT_EQ(engine->gameState, Engine::MENU);
         tap(SDLK_RETURN);
+        bool drawn = false;
         while (engine->gameState == Engine::MENU)
-            pass();
-        if (engine->frame_pass()) // the press fell on a drawn pass
-            return;
-        draw_frames(1);
+            drawn = pass();
+        if (!drawn)
+            draw_frames(1);
     }
 };
 
