@@ -22,7 +22,7 @@ int init_SDL(SDL_Surface** screen)
     if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
         return 1;
     *screen = Velmor::getScreen();
-    SDL_ShowCursor(0);
+    Velmor::hide_cursor();
     return 0;
 }
 }

@@ -395,7 +395,7 @@ TEST_F(KeptFileTest, TheGameStartsOverDamagedFilesAndKeepsAgain)
 
             // A game over and the mute: both kept again, in silence.
             testing::internal::CaptureStderr();
-            engine.gameState = 1;
+            engine.gameState = Engine::PLAYING;
             for (int i = 0; i < 3; ++i)
                 engine.tufek.hit();
             engine.game_main();

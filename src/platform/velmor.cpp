@@ -732,3 +732,26 @@ void Velmor::yield_processor(int ms)
     if (!GameClock::by_hand())
         FrameRest::take(ms);
 }
+
+SDL_Joystick* Velmor::open_pad()
+{
+    if (SDL_NumJoysticks() < 1)
+        return NULL;
+    return SDL_JoystickOpen(0);
+}
+
+void Velmor::update_pad()
+{
+    SDL_JoystickUpdate();
+}
+
+void Velmor::close_pad(SDL_Joystick* pad)
+{
+    if (pad != NULL)
+        SDL_JoystickClose(pad);
+}
+
+void Velmor::hide_cursor()
+{
+    SDL_ShowCursor(0);
+}

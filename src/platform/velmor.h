@@ -156,6 +156,16 @@ public:
     // frame.
     static void yield_processor(int ms);
 
+    // The pad and the pointer. open_pad is open_joystick's quiet twin: a pad
+    // that is missing or cannot be opened gives null (its buttons then read
+    // as let go) and the game goes on. update_pad reads the open pads' state
+    // once a pass; close_pad takes null too. hide_cursor hides the mouse
+    // pointer over the window.
+    static SDL_Joystick* open_pad();
+    static void update_pad();
+    static void close_pad(SDL_Joystick* pad);
+    static void hide_cursor();
+
 private:
     Velmor();
 
