@@ -39,7 +39,8 @@ CASES = [
     ("tools/packages.txt", "# list\nzip\n", None),
     ("debian/control", "Source: a\n", None),
     ("d.metainfo.xml.in", "<?xml version=\"1.0\"?>\n", None),
-    ("corpus/one", "#!/bin/sh\n", None),
+    ("tests/fuzz/x_corpus/one", "#!/bin/sh\n", None),
+    ("tests/fuzz/x_corpus/two.h", "int a;\n", None),
 ]
 
 

@@ -40,11 +40,12 @@ BY_NAME = {"CMakeLists.txt": "#", "debian/rules": "#"}
 
 # What is left out, and why: licence texts, documents and pictures, Debian's
 # and AppStream's metadata (formats of their own; the AppStream file is
-# CC0), package and suppression lists and other data the tools read.
+# CC0), package and suppression lists, fuzzing corpora and other data the
+# tools read.
 SKIPPED = (
     r"^COPYING$", r"\.md$", r"\.(png|jpg|jpeg|gif|svg|wav|mp3|ogg|xm|ttf)$",
     r"^debian/(changelog|control|copyright|source/)", r"\.desktop$", r"\.metainfo\.xml\.in$",
-    r"\.txt$", r"\.supp$", r"\.json$", r"^\.gitignore$", r"(^|/)corpus/",
+    r"\.txt$", r"\.supp$", r"\.json$", r"^\.gitignore$", r"corpus/",
 )
 
 
@@ -52,11 +53,11 @@ def comment_of(path, first_line):
     name = path.replace(os.sep, "/")
     if name in BY_NAME or os.path.basename(name) in BY_NAME:
         return BY_NAME.get(name) or BY_NAME[os.path.basename(name)]
+    if any(re.search(p, name) for p in SKIPPED):
+        return None
     for suffix, mark in BY_SUFFIX.items():
         if name.endswith(suffix):
             return mark
-    if any(re.search(p, name) for p in SKIPPED):
-        return None
     # Scripts without a suffix (.ci/run, the installed command's template).
     if first_line.startswith("#!") and re.search(r"\b(sh|bash|python3?|make)\b", first_line):
         return "#"
