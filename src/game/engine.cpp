@@ -308,7 +308,7 @@ void Engine::handle_events()
             startHeld = true;
             if (gameState == 1 && (!tufek.is_hit() || game_over_skippable()))
                 back_to_menu();
-            else if (gameState == 0)
+            else if (gameState == 0 && Velmor::can_quit())
             {
                 quit = true;
             }
