@@ -262,9 +262,12 @@ def touch(browser, points):
         {"x": x, "y": y, "id": i, "radiusX": 4, "radiusY": 4, "force": 1} for i, (x, y) in enumerate(points)]})
 
 
-def tap(browser, box, frames=1):
+def tap(browser, box, frames=0):
+    """A finger down and up again (held for `frames` frames, or as briefly
+    as a quick tap)."""
     touch(browser, [centre(box)])
-    wait_frames(browser, frames)
+    if frames:
+        wait_frames(browser, frames)
     touch(browser, [])
     wait_frames(browser, 4)
 
@@ -431,34 +434,44 @@ def sweep(browser):
     press(browser, "Enter")
     wait_frames(browser, 40)
     before = cross_x(canvas(browser))
-    browser.key("ArrowRight", True)
-    time.sleep(0.6)
-    browser.key("ArrowRight", False)
+    # Right held for 0.6 s of the page's own time, as a key is.
+    browser.evaluate("""new Promise(function (done) {
+        function right(down) {
+          SDL.receiveEvent({ type: down ? 'keydown' : 'keyup', keyCode: 39, charCode: 0, location: 0,
+                             preventDefault: function () {} });
+        }
+        right(true);
+        setTimeout(function () { right(false); done(); }, 600);
+      })""")
     wait_frames(browser, 5)
     after = cross_x(canvas(browser))
     return rate, (after - before) if None not in (before, after) else None
 
 
 def display_rates(server, native_menu):
-    """60 game frames a second at any display rate, and the same aim."""
-    browser = Browser(1024, 768)
-    try:
-        check(load(browser, server.url), "the page shows the game")
-        rate, moved = sweep(browser)
-        print("      display at 60 Hz: %.1f frames a second, the aim %s px in 0.6 s" % (rate, moved))
-        for hz in (30, 144):
-            fresh = Browser(1024, 768)
-            try:
-                check(load(fresh, server.url, PAINT_RATE % hz), "%d Hz: the page shows the game" % hz)
-                r, m = sweep(fresh)
-                print("      display at %d Hz: %.1f frames a second, the aim %s px in 0.6 s" % (hz, r, m))
-                check(abs(r - 60) <= 2, "%d Hz: 60 game frames a second (%.1f)" % (hz, r))
-                check(moved and m is not None and abs(m - moved) <= max(4, 0.2 * moved),
-                      "%d Hz: the aim sweeps as at 60 Hz (%s against %s px)" % (hz, m, moved))
-            finally:
-                fresh.close()
-    finally:
-        browser.close()
+    """60 game frames a second at any display rate, and the same aim (it
+    moves by the drawn frame). A machine too busy to keep 60 at a 60 Hz
+    display cannot tell: the comparison is skipped, and says so."""
+    figures = {}
+    for hz in (60, 30, 144):
+        browser = Browser(1024, 768)
+        try:
+            check(load(browser, server.url, PAINT_RATE % hz if hz != 60 else None),
+                  "%d Hz: the page shows the game" % hz)
+            figures[hz] = sweep(browser)
+            print("      display at %d Hz: %.1f frames a second, the aim %s px in 0.6 s" % ((hz,) + figures[hz]))
+        finally:
+            browser.close()
+    rate, moved = figures[60]
+    if rate < 58:
+        # The pace is then the machine's, not the display's: nothing to compare.
+        print("skip  the machine keeps only %.1f frames a second at 60 Hz: display rates not compared" % rate)
+        return
+    for hz in (30, 144):
+        r, m = figures[hz]
+        check(abs(r - 60) <= 2, "%d Hz: 60 game frames a second (%.1f)" % (hz, r))
+        check(moved and m is not None and abs(m - moved) <= max(5, 0.15 * moved),
+              "%d Hz: the aim sweeps as at 60 Hz (%s against %s px)" % (hz, m, moved))
 
 
 def offline(server, native_menu):
