@@ -424,7 +424,7 @@ TEST_F(KeptFileTest, TwoCopiesKeepTheBetterGameWhicheverEndsLast)
         auto end_game = [](Engine& engine, int men) {
             // The game's own tally, as the gun's end finds it.
             const_cast<Tally&>(engine.game_tally()).set(1, men, 0, 0);
-            engine.gameState = 1;
+            engine.gameState = Engine::PLAYING;
             for (int i = 0; i < 3; ++i)
                 engine.tufek.hit();
             engine.game_main();
