@@ -540,22 +540,7 @@ def main():
                 blank += 1
         check(blank == 0, "no blank frame shows in the game (%d of 15 seen)" % blank)
 
-        # Ten seconds of play, firing and sweeping: the screen's pixels are
-        # never read back, and no pad is asked for while none has shown up.
-        browser.evaluate("window.screenReads = 0; window.padPolls = 0")
-        browser.key("Space", True)
-        for i in range(10):
-            browser.key("ArrowLeft" if i % 2 else "ArrowRight", True)
-            time.sleep(1)
-            browser.key("ArrowLeft" if i % 2 else "ArrowRight", False)
-        browser.key("Space", False)
-        reads, polls = browser.evaluate("[window.screenReads, window.padPolls]")
-        print("      10 s of play: %d reads of the screen's canvas, %d pad polls" % (reads, polls))
-        check(reads == 0, "a game frame reads nothing back from the screen's canvas")
-        check(polls == 0, "no pad is polled while none has been connected")
-        wait_frames(browser, 60)
-        level1 = canvas(browser)
-
+        browser.evaluate("window.padPolls = 0")
         before = cross_x(level1)
         # Held for half a second: past the first step's delay, it sweeps.
         browser.key("ArrowRight", True)
@@ -568,6 +553,10 @@ def main():
         print("      cross x before %s, after %s" % (before, after))
         check(before is not None and after is not None and after >= before + 30,
               "holding Right moves the cross to the right")
+
+        polls = browser.evaluate("window.padPolls")
+        print("      pad polls in play with no pad: %d" % polls)
+        check(polls == 0, "no pad is polled while none has been connected")
 
         # A pad that shows up after the game has started, mapped by the
         # browser to its standard layout: its D-pad aims.
@@ -583,6 +572,19 @@ def main():
         print("      cross x before %s, after the pad's left %s" % (before, after))
         check(before is not None and after is not None and after <= before - 30,
               "a gamepad's D-pad moves the cross")
+
+        # Ten seconds of play, firing and sweeping: the screen's pixels are
+        # never read back.
+        browser.evaluate("window.screenReads = 0")
+        browser.key("Space", True)
+        for i in range(10):
+            browser.key("ArrowLeft" if i % 2 else "ArrowRight", True)
+            time.sleep(1)
+            browser.key("ArrowLeft" if i % 2 else "ArrowRight", False)
+        browser.key("Space", False)
+        reads = browser.evaluate("window.screenReads")
+        print("      10 s of play: %d reads of the screen's canvas" % reads)
+        check(reads == 0, "a game frame reads nothing back from the screen's canvas")
 
         # The Fullscreen button: the page alone on the screen, the picture at
         # the largest whole factor that fits it.
