@@ -204,6 +204,11 @@ var SkarvoPage = {
     return deviceIndex + 1;
   },
 
+  // So there is always that one joystick to open.
+  SDL_NumJoysticks: function() {
+    return 1;
+  },
+
   // A pad the browser maps to its standard layout has that layout's buttons
   // (face buttons 0 to 3, shoulders 4 to 7, Select 8, Start 9), whatever
   // its maker calls it; its D-pad (buttons 12 to 15) is the pad's hat.
