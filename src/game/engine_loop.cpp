@@ -75,7 +75,7 @@ void Engine::handle_events()
             startHeld = true;
             if (gameState == PLAYING && (!tufek.is_hit() || game_over_skippable()))
                 back_to_menu();
-            else if (gameState == MENU)
+            else if (gameState == MENU && Velmor::can_quit())
             {
                 quit = true;
             }

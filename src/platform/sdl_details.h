@@ -22,6 +22,10 @@ public:
     // A new chunk of the caller's own that plays the kept one's samples;
     // Mix_FreeChunk on it leaves the kept one as it is.
     static Mix_Chunk* share_sound(Mix_Chunk* kept);
+    // Whether pixels turned onto `destination` are better turned onto a
+    // small surface of their own first and blitted: in a browser, touching
+    // the screen's pixels reads the whole screen back from its canvas.
+    static bool turns_apart(SDL_Surface* destination);
 
 private:
     SdlDetails();

@@ -1,5 +1,6 @@
 #include "velmor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "kept_settings.h"
 #include "game_clock.h"
 #include "pixels.h"
+#include "program_end.h"
 #include "random_stream.h"
 #include "report.h"
 #include "res_cache.h"
@@ -67,8 +69,11 @@ float degrees_to_turn(int angle)
     return static_cast<float>(static_cast<double>(angle) * HALF_TURN / 180.0);
 }
 
-void rotate_pixels(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination,
-                   bool keyed, Uint32 colour_key)
+// Each pixel of the source lands where its turn about (cx, cy) takes it,
+// the source's corner at (x, y) of the destination; the destination's own
+// corner stands at (left, top) of that picture.
+void turn_onto(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination, bool keyed,
+               Uint32 colour_key, int left, int top)
 {
     Velmor::lock_surface(source);
     Velmor::lock_surface(destination);
@@ -91,11 +96,64 @@ void rotate_pixels(int x, int y, int cx, int cy, float angle, SDL_Surface* sourc
             const Uint32 pixel = Velmor::getpixel(source, j, i);
             if (keyed && pixel == colour_key)
                 continue;
-            Velmor::putpixel(destination, static_cast<int>(dx), static_cast<int>(dy), pixel);
+            Velmor::putpixel(destination, static_cast<int>(dx) - left, static_cast<int>(dy) - top, pixel);
         }
     }
     Velmor::unlock_surface(destination);
     Velmor::unlock_surface(source);
+}
+
+// The same turn drawn onto a keyed surface of its own, just large enough,
+// then blitted: the destination's pixels are never touched one by one.
+void turn_apart(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination,
+                Uint32 colour_key)
+{
+    // The turned picture lies within the box of its turned corners; a pixel
+    // more each way takes in the rounding.
+    const double c = cos(static_cast<double>(angle));
+    const double s = sin(static_cast<double>(angle));
+    double low_x = 0, high_x = 0, low_y = 0, high_y = 0;
+    for (int corner = 0; corner < 4; ++corner)
+    {
+        const double px = ((corner & 1) != 0 ? source->w - 1 : 0) - cx;
+        const double py = ((corner & 2) != 0 ? source->h - 1 : 0) - cy;
+        const double tx = px * c - s * py + cx + x;
+        const double ty = px * s + c * py + cy + y;
+        if (corner == 0 || tx < low_x)
+            low_x = tx;
+        if (corner == 0 || tx > high_x)
+            high_x = tx;
+        if (corner == 0 || ty < low_y)
+            low_y = ty;
+        if (corner == 0 || ty > high_y)
+            high_y = ty;
+    }
+    const int left = std::max(0, static_cast<int>(floor(low_x)) - 1);
+    const int top = std::max(0, static_cast<int>(floor(low_y)) - 1);
+    const int right = std::min(destination->w, static_cast<int>(ceil(high_x)) + 2);
+    const int bottom = std::min(destination->h, static_cast<int>(ceil(high_y)) + 2);
+    if (right <= left || bottom <= top)
+        return;
+    const SDL_PixelFormat* format = destination->format;
+    SDL_Surface* turned = SDL_CreateRGBSurface(SDL_SWSURFACE, right - left, bottom - top, format->BitsPerPixel,
+                                               format->Rmask, format->Gmask, format->Bmask, format->Amask);
+    if (turned == NULL)
+        return;
+    SDL_SetColorKey(turned, SDL_SRCCOLORKEY, colour_key);
+    SDL_FillRect(turned, NULL, colour_key);
+    turn_onto(x, y, cx, cy, angle, source, turned, true, colour_key, left, top);
+    SDL_Rect at = { static_cast<Sint16>(left), static_cast<Sint16>(top), 0, 0 };
+    SDL_BlitSurface(turned, NULL, destination, &at);
+    SDL_FreeSurface(turned);
+}
+
+void rotate_pixels(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination,
+                   bool keyed, Uint32 colour_key)
+{
+    if (keyed && SdlDetails::turns_apart(destination))
+        turn_apart(x, y, cx, cy, angle, source, destination, colour_key);
+    else
+        turn_onto(x, y, cx, cy, angle, source, destination, keyed, colour_key, 0, 0);
 }
 }
 
@@ -667,6 +725,11 @@ bool Velmor::button_held(SDL_Joystick* joystick, int button)
 bool Velmor::close_requested()
 {
     return BUTTONS.close_requested();
+}
+
+bool Velmor::can_quit()
+{
+    return ProgramEnd::possible();
 }
 
 bool Velmor::focus_lost()

@@ -124,6 +124,8 @@ public:
     static void pump_buttons();
     static bool button_held(SDL_Joystick* joystick, int button);
     static bool close_requested();
+    // Whether START on the menu may end the program (never in a browser).
+    static bool can_quit();
     // The window lost the keyboard's focus in this pass (keys held then
     // count as let go).
     static bool focus_lost();

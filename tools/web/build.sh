@@ -31,6 +31,13 @@ mkdir -p "$data" "$out/fonts"
 cp -r "$top/res" "$data/res"
 rm -rf "$data/res/icons" "$data/res/font"
 cp "$top/res/font/"*.ttf "$out/fonts/"
+# The effects go as Ogg Vorbis too, a tenth of their size: the page reads
+# a.ogg where the game asks for a.wav.
+for effect in "$data"/res/sfx/*.wav; do
+  [ -e "$effect" ] || continue
+  oggenc --quiet -q 2 -o "${effect%.wav}.ogg" "$effect"
+  rm "$effect"
+done
 for tune in "$data"/res/sfx/*.xm; do
   [ -e "$tune" ] || continue
   # At the rate the game mixes at on the desktop (22050 Hz).
@@ -64,9 +71,9 @@ done
 # through a virtual call.
 em++ -O2 "${objects[@]}" -o "$out/index.html" \
   --shell-file "$top/src/platform/web/shell.html" -sMINIFY_HTML=0 \
-  --js-library "$top/src/platform/web/page_sdl.js" \
+  --js-library "$top/src/platform/web/page_sdl.js" --pre-js "$top/src/platform/web/kept_store.js" -lidbfs.js \
   --preload-file "$data/res@res" --use-preload-plugins \
-  -sASYNCIFY -sASYNCIFY_IMPORTS='["skarvo_show_frame","skarvo_wait_ms"]' -sASYNCIFY_IGNORE_INDIRECT \
+  -sASYNCIFY -sASYNCIFY_IMPORTS='["skarvo_show_frame","skarvo_wait_ms","fd_sync"]' -sASYNCIFY_IGNORE_INDIRECT \
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
 
 # The page's notices: its About page, the licence, and the source it was
@@ -74,6 +81,41 @@ em++ -O2 "${objects[@]}" -o "$out/index.html" \
 cp "$top/src/platform/web/about.html" "$top/COPYING" "$out/"
 snapshot=$(git -C "$top" -c user.name=skarvo-build -c user.email=build@skarvo.example stash create)
 git -C "$top" archive --format=tar.gz --prefix="skarvo-$version/" -o "$out/source.tar.gz" "${snapshot:-HEAD}"
+
+# Installable, and playable offline: the manifest with the game's icons,
+# and a service worker that keeps the page's files under the version (a
+# new version's files replace the old ones).
+mkdir -p "$out/icons"
+for size in 48 64 128 256; do
+  cp "$top/res/icons/skarvo-$size.png" "$out/icons/"
+done
+cat > "$out/manifest.webmanifest" <<MANIFEST
+{
+  "name": "Skarvo",
+  "short_name": "Skarvo",
+  "description": "Hold the hill with the last flak gun against helicopters, parachuters and bombers",
+  "start_url": "./",
+  "scope": "./",
+  "display": "standalone",
+  "orientation": "landscape",
+  "background_color": "#000000",
+  "theme_color": "#000000",
+  "icons": [
+    { "src": "icons/skarvo-48.png", "sizes": "48x48", "type": "image/png" },
+    { "src": "icons/skarvo-64.png", "sizes": "64x64", "type": "image/png" },
+    { "src": "icons/skarvo-128.png", "sizes": "128x128", "type": "image/png" },
+    { "src": "icons/skarvo-256.png", "sizes": "256x256", "type": "image/png" }
+  ]
+}
+MANIFEST
+files=$(cd "$out" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
+stamp=$(cd "$out" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+{
+  echo "// Skarvo $version, build $stamp"
+  echo "var CACHE = 'skarvo-$version';"
+  echo "var FILES = ['./'$(echo "$files" | sed "s|.*|, './&'|" | tr -d '\n')];"
+  cat "$top/src/platform/web/sw.js"
+} > "$out/sw.js"
 
 echo "Built $out/index.html"
 if [ "${1:-}" = serve ]; then

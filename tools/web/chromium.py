@@ -155,7 +155,8 @@ class Browser:
 
     # Keys as a keyboard sends them: the DOM's key, code and key code.
     KEYS = {"Enter": ("Enter", "Enter", 13), "Escape": ("Escape", "Escape", 27), "Space": (" ", "Space", 32),
-            "ArrowLeft": ("ArrowLeft", "ArrowLeft", 37), "ArrowRight": ("ArrowRight", "ArrowRight", 39)}
+            "ArrowLeft": ("ArrowLeft", "ArrowLeft", 37), "ArrowRight": ("ArrowRight", "ArrowRight", 39),
+            "m": ("m", "KeyM", 77)}
 
     def key(self, name, down):
         key, code, number = self.KEYS[name]

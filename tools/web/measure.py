@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Figures of the web build (build-web/), for docs/performance.md: the size
 of each of the page's files (and gzip-compressed), the time from loading
-the page to its first menu frame in headless Chromium, and what a drawn
-frame costs in the page over a scripted minute of play.
+the page to its first menu frame in headless Chromium, the share of a core
+the whole browser takes on the still menu (10 s) and what a menu frame
+costs there, and what a drawn frame costs in the page over a scripted
+minute of play.
 
     tools/web/measure.py [BUILD_WEB] [--shots DIR]
 
@@ -41,6 +43,44 @@ def first_frame_ms(browser, url):
     if not browser.wait_for("typeof Module !== 'undefined' && Module.framesShown && Module.framesShown() > 0", 90):
         raise RuntimeError("the page showed no frame")
     return browser.evaluate("Module.firstFrameTime()")
+
+
+def browser_cpu_seconds(root):
+    """CPU time (user + system) of the browser and all its processes."""
+    ticks = os.sysconf("SC_CLK_TCK")
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        children.setdefault(int(fields[1]), []).append((int(entry), (int(fields[11]) + int(fields[12])) / ticks))
+    total, todo = 0.0, [root]
+    while todo:
+        pid = todo.pop()
+        for child, seconds in children.get(pid, []):
+            total += seconds
+            todo.append(child)
+    with open("/proc/%d/stat" % root) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return total + (int(fields[11]) + int(fields[12])) / ticks
+
+
+def idle_menu(browser, seconds=10):
+    """Per cent of a core the whole browser takes on the still menu, and the
+    median cost of a menu frame."""
+    time.sleep(2)
+    browser.evaluate("Module.frameCosts().length = 0")
+    before = browser_cpu_seconds(browser.proc.pid)
+    start = time.monotonic()
+    time.sleep(seconds)
+    used = browser_cpu_seconds(browser.proc.pid) - before
+    share = 100.0 * used / (time.monotonic() - start)
+    costs = browser.evaluate("Module.frameCosts().slice()")
+    return share, statistics.median(costs)
 
 
 def scripted_minute(browser, shots):
@@ -94,6 +134,9 @@ def main():
         loads = [first_frame_ms(browser, server.url) for _ in range(LOADS)]
         print("\nLoad to first menu frame (ms, %d loads): median %.0f, slowest %.0f" %
               (LOADS, statistics.median(loads), max(loads)))
+        share, menu_cost = idle_menu(browser)
+        print("Idle menu: %.1f %% of a core (the whole browser), a menu frame's median cost %.2f ms" %
+              (share, menu_cost))
         costs, rate = scripted_minute(browser, args.shots)
         costs.sort()
         print("Drawn frames in the minute: %d, shown %.1f a second" % (len(costs), rate))

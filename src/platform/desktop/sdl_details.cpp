@@ -49,3 +49,8 @@ Mix_Chunk* SdlDetails::share_sound(Mix_Chunk* kept)
     copy->volume = kept->volume;
     return copy;
 }
+
+bool SdlDetails::turns_apart(SDL_Surface*)
+{
+    return false;
+}

@@ -14,6 +14,44 @@ var SkarvoPage = {
     firstFrameTime: 0,
     fadeTimer: null,
     fadingMusic: null,
+    // The display's pace: the last animation frame's time, the gap between
+    // animation frames (smoothed), game frames drawn since the last one, and
+    // the loop's wake-up waiting for the next one.
+    lastPaint: 0,
+    paintGap: 1000 / 60,
+    drawnSincePaint: 0,
+    paintWaiter: null,
+    // No pad is asked for before the browser has shown the page one.
+    padSeen: false,
+
+    // Every animation frame, whatever the game does: the display's pace
+    // is known before a frame needs it.
+    paint: function(now) {
+      var gap = now - SkarvoPage.lastPaint;
+      SkarvoPage.lastPaint = now;
+      // A hidden page's long pause tells nothing of the display.
+      if (gap > 0 && gap < 100) SkarvoPage.paintGap += (gap - SkarvoPage.paintGap) / 8;
+      SkarvoPage.drawnSincePaint = 0;
+      var waiter = SkarvoPage.paintWaiter;
+      SkarvoPage.paintWaiter = null;
+      requestAnimationFrame(SkarvoPage.paint);
+      if (waiter) waiter();
+    },
+
+    // Game frames each shown frame carries at 60 a second: 2 at 30 Hz, 1 at
+    // 60 Hz and faster.
+    framesPerPaint: function() {
+      return Math.max(1, Math.min(4, Math.round(SkarvoPage.paintGap * 60 / 1000)));
+    },
+
+    // Leaving the page is the window's loss of focus, as SDL 1.2 tells it
+    // (SDL_ACTIVEEVENT, SDL_APPINPUTFOCUS lost); coming back is its gain.
+    focusEvent: function(event, ptr) {
+      var away = event.type === 'blur' || (event.type === 'visibilitychange' && !event.visible);
+      HEAP32[ptr >> 2] = 0x7000; // SDL_ACTIVEEVENT
+      HEAPU8[ptr + 4] = away ? 0 : 1;
+      HEAPU8[ptr + 5] = 0x02; // SDL_APPINPUTFOCUS
+    },
 
     // Pixels of exactly the key colour (and opaque) made clear, as SDL's
     // colour key leaves them out of every blit.
@@ -64,7 +102,22 @@ var SkarvoPage = {
   skarvo_page_open__deps: ['$SkarvoPage'],
   skarvo_page_open: function() {
     SDL.blitSurface = SkarvoPage.blitSurface;
+    var makeCEvent = SDL.makeCEvent;
+    SDL.makeCEvent = function(event, ptr) {
+      if (ptr && (event.type === 'blur' || event.type === 'focus' || event.type === 'visibilitychange')) {
+        SkarvoPage.focusEvent(event, ptr);
+        return;
+      }
+      return makeCEvent(event, ptr);
+    };
+    // Until the browser has shown the page a pad, there is none to read.
+    var gamepads = SDL.getGamepads;
+    SDL.getGamepads = function() { return SkarvoPage.padSeen ? gamepads() : []; };
+    window.addEventListener('gamepadconnected', function() { SkarvoPage.padSeen = true; });
+    if (navigator.getGamepads && Array.prototype.some.call(navigator.getGamepads(), function(p) { return p; }))
+      SkarvoPage.padSeen = true;
     SkarvoPage.woken = performance.now();
+    requestAnimationFrame(SkarvoPage.paint);
     if (Module['onGameOpen']) Module['onGameOpen']();
   },
 
@@ -72,27 +125,41 @@ var SkarvoPage = {
     if (Module['onGameClosed']) Module['onGameClosed']();
   },
 
+  // The frame just drawn goes to the shown canvas at once. The loop then
+  // waits for the next animation frame, unless the display is slower than
+  // 60 a second and this shown frame is owed another game frame: the game
+  // keeps its 60 frames a second at any display rate.
   skarvo_show_frame__deps: ['$SkarvoPage'],
   skarvo_show_frame: function() {
     // Called again when the loop comes back: only the first call waits.
     return Asyncify.handleSleep(function(wakeUp) {
-      SkarvoPage.frameCosts.push(performance.now() - SkarvoPage.woken);
-      requestAnimationFrame(function() {
-        if (Module['showFrame']) Module['showFrame'](Module['canvas']);
-        if (SkarvoPage.framesShown++ === 0) SkarvoPage.firstFrameTime = performance.now();
+      var now = performance.now();
+      SkarvoPage.frameCosts.push(now - SkarvoPage.woken);
+      if (Module['showFrame']) Module['showFrame'](Module['canvas']);
+      if (SkarvoPage.framesShown++ === 0) SkarvoPage.firstFrameTime = now;
+      if (++SkarvoPage.drawnSincePaint < SkarvoPage.framesPerPaint()) {
         SkarvoPage.woken = performance.now();
         wakeUp();
-      });
+        return;
+      }
+      SkarvoPage.paintWaiter = function() {
+        SkarvoPage.woken = performance.now();
+        wakeUp();
+      };
     });
   },
 
+  // On a display faster than 60 a second the rest lasts until an animation
+  // frame, so that frames are drawn (and shown) on the display's beat.
   skarvo_wait_ms__deps: ['$SkarvoPage'],
   skarvo_wait_ms: function(ms) {
     return Asyncify.handleSleep(function(wakeUp) {
-      setTimeout(function() {
+      function wake() {
         SkarvoPage.woken = performance.now();
         wakeUp();
-      }, ms);
+      }
+      if (SkarvoPage.paintGap < ms && !SkarvoPage.paintWaiter) SkarvoPage.paintWaiter = wake;
+      else setTimeout(wake, ms);
     });
   },
 
@@ -135,6 +202,11 @@ var SkarvoPage = {
   // there, long after the game has opened its joystick.
   SDL_JoystickOpen: function(deviceIndex) {
     return deviceIndex + 1;
+  },
+
+  // So there is always that one joystick to open.
+  SDL_NumJoysticks: function() {
+    return 1;
   },
 
   // A pad the browser maps to its standard layout has that layout's buttons
@@ -266,6 +338,18 @@ var SkarvoPage = {
     }
     d.ctx.putImageData(image, 0, 0);
     return surf;
+  },
+
+  // The page's effects are Ogg Vorbis, made by the build beside the names
+  // the game asks for (a.wav as a.ogg): the file that is there is read.
+  SDL_RWFromFile: function(_name, mode) {
+    var name = UTF8ToString(_name);
+    if (/\.wav$/i.test(name)) {
+      var ogg = name.replace(/\.wav$/i, '.ogg');
+      if (FS.analyzePath(ogg).exists) name = ogg;
+    }
+    SDL.rwops.push({ filename: name, mimetype: Browser.getMimetype(name) });
+    return SDL.rwops.length - 1;
   },
 
   // The browser cannot play tracker modules: the build renders each one to

@@ -29,3 +29,9 @@ Mix_Chunk* SdlDetails::share_sound(Mix_Chunk* kept)
 {
     return skarvo_share_sound(kept);
 }
+
+// Only the screen is large enough for its read-back to cost.
+bool SdlDetails::turns_apart(SDL_Surface* destination)
+{
+    return destination == SDL_GetVideoSurface();
+}
