@@ -2,6 +2,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "engine_fixture.h"
 #include "key_event.h"
 #include "pixel_compare.h"
+#include "bomber.h"
 #include "bulletFlak.h"
+#include "helicopter.h"
 
 namespace
 {
@@ -567,3 +570,44 @@ TEST_P(QuitDuringFadeTest, EngineIsGoneBeforeTheMenuTunesFadeWouldEnd)
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuitDuringFadeTest, ::testing::ValuesIn(QUIT_WAYS),
                          [](const ::testing::TestParamInfo<QuitWay>& info) { return std::string(info.param.name); });
+
+// Once the engine has started, nothing that comes into play reads a file:
+// the helicopters with their men, the bombers with their bombs, and a gun
+// are all made from what start-up decoded. The engine starts from a copy
+// of the data that is then taken away; a load that still went to a file
+// would end the test's process with its message.
+TEST_F(SdlTest, AfterStartUpWhatComesIntoPlayReadsNoFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path source = fs::current_path();
+    const fs::path copy = fs::temp_directory_path() / ("skarvo-data-" + std::to_string(getpid()));
+    fs::create_directories(copy);
+    fs::copy(source / "res", copy / "res", fs::copy_options::recursive);
+    fs::current_path(copy);
+    {
+        Engine engine(screen);
+        fs::remove_all(copy / "res");
+        ASSERT_FALSE(fs::exists("res"));
+
+        // Both levels' helicopters, level 2's bomber, and a level-1 wave.
+        engine.play_from(1, 525);
+        for (int i = 0; i < 30; ++i)
+            engine.game_main();
+        EXPECT_EQ(engine.airEnemies.size(), 2u);
+        engine.kill_all_objects();
+        engine.play_from(2, 1900);
+        for (int i = 0; i < 12; ++i)
+            engine.game_main();
+        EXPECT_EQ(engine.airEnemies.size(), 1u);
+        engine.airEnemies.push_back(new Bomber(-100, 10, 158, 209, 2, 100));
+        engine.airEnemies.push_back(new Helicopter(-140, 5, 4, 6));
+        for (int i = 0; i < 60; ++i)
+            engine.game_main();
+        // A gun of its own, with its shells.
+        Tufek gun;
+        gun.fire();
+        gun.draw(screen);
+    }
+    fs::current_path(source);
+    fs::remove_all(copy);
+}

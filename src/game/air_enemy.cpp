@@ -1,11 +1,12 @@
 #include "air_enemy.h"
+#include "res_files.h"
 
 AirEnemy::AirEnemy()
     : explode_sound(NULL), hit_sound(NULL), x(0), y(0), rect_x(0), rect_y(0),
       set(false), exploding(false), health(0)
 {
-    explode_sound = Velmor::load_soundfx("res/sfx/explode1.wav");
-    hit_sound = Velmor::load_soundfx("res/sfx/puvv.wav");
+    explode_sound = Velmor::load_soundfx(Res::SOUND_EXPLODE1);
+    hit_sound = Velmor::load_soundfx(Res::SOUND_PUVV);
     rect.x = 0;
     rect.y = 0;
     rect.w = 0;

@@ -1,4 +1,5 @@
 #include "bomber.h"
+#include "res_load.h"
 
 #include "explosion_strip.h"
 #include "turns.h"
@@ -10,8 +11,8 @@ Bomber::Bomber(int px, int py, int tx, int ty, int sp, int drop)
     : AirEnemy(), image(NULL), explosion(NULL), frame_time(0), speed(0),
       target_x(0), target_y(0), drop_x(0), bomb_angle(static_cast<float>(HALF_TURN)), bomb()
 {
-    image = Velmor::load_image("res/gfx/bomber.png", 255, 0, 255);
-    explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
+    image = ResLoad::picture(Res::BOMBER);
+    explosion = ResLoad::picture(Res::EXPLOSION2);
 
     health = 3;
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "bulletBomber.h"
+#include "res_load.h"
 
 #include "explosion_strip.h"
 #include "turns.h"
@@ -9,10 +10,10 @@
 BulletBomber::BulletBomber()
     : Bullet(), image(NULL), sprite(NULL), explosion(NULL), frame_time(0), colour_key(0)
 {
-    image = Velmor::load_image("res/gfx/bBullet.png", 255, 255, 255);
+    image = ResLoad::picture(Res::B_BULLET);
     int h = image->h;
     sprite = SDL_CreateRGBSurface(0, 2 * h, 2 * h, Velmor::getScreen_BPP(), 0, 0, 0, 0);
-    explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
+    explosion = ResLoad::picture(Res::EXPLOSION2);
 
     colour_key = SDL_MapRGB(sprite->format, 255, 0, 255);
     SDL_SetColorKey(sprite, SDL_SRCCOLORKEY | SDL_RLEACCEL, colour_key);

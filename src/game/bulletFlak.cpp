@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "bulletFlak.h"
+#include "res_load.h"
 
 #include "turns.h"
 #include "velmor.h"
@@ -11,7 +12,7 @@ BulletFlak::BulletFlak()
 {
     body = SDL_CreateRGBSurface(0, 2, 6, Velmor::getScreen_BPP(), 0, 0, 0, 0);
     sprite = SDL_CreateRGBSurface(0, body->h * 3, body->h * 3, Velmor::getScreen_BPP(), 0, 0, 0, 0);
-    explosion = Velmor::load_image("res/gfx/explosion.png", 255, 0, 255);
+    explosion = ResLoad::picture(Res::EXPLOSION);
 
     explosion_frame.x = 0;
     explosion_frame.y = 0;

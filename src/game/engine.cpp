@@ -1,4 +1,5 @@
 #include "engine.h"
+#include "res_load.h"
 
 #include "crossfade.h"
 #include "landed_count.h"
@@ -9,14 +10,13 @@ namespace
 
 // What the aircraft, their men and their bombs load when they come into
 // play, decoded at start-up so that no game frame waits for a file.
-const char* const PLAY_PICTURES[] = {
-    "res/gfx/helicopter0.png", "res/gfx/helicopter1.png", "res/gfx/helicopter2.png", "res/gfx/explosion2.png",
-    "res/gfx/bomber.png",      "res/gfx/bBullet.png",     "res/gfx/pOpen.png",       "res/gfx/pClose.png",
-    "res/gfx/pGround.png",     "res/gfx/blood.png",
+const ResPicture* const PLAY_PICTURES[] = {
+    &Res::HELICOPTER0, &Res::HELICOPTER1, &Res::HELICOPTER2, &Res::EXPLOSION2, &Res::BOMBER,
+    &Res::B_BULLET,    &Res::P_OPEN,      &Res::P_CLOSE,     &Res::P_GROUND,   &Res::BLOOD,
 };
 const char* const PLAY_SOUNDS[] = {
-    "res/sfx/explode1.wav", "res/sfx/puvv.wav",   "res/sfx/helicopter.wav",
-    "res/sfx/death1.wav",   "res/sfx/death2.wav", "res/sfx/death3.wav",
+    Res::SOUND_EXPLODE1, Res::SOUND_PUVV,   Res::SOUND_HELICOPTER,
+    Res::SOUND_DEATH1,   Res::SOUND_DEATH2, Res::SOUND_DEATH3,
 };
 
 // Texts that never change; each is rendered once, when the engine starts.
@@ -64,9 +64,9 @@ Engine::Engine(SDL_Surface* screen_)
     viewRect.y = 0;
     quit = false;
 
-    smallFont = Velmor::load_font("res/font/font1.ttf", 10);
-    textFont = Velmor::load_font("res/font/font2.ttf", 20);
-    bigFont = Velmor::load_font("res/font/font2.ttf", 30);
+    smallFont = Velmor::load_font(Res::FONT_FONT1, 10);
+    textFont = Velmor::load_font(Res::FONT_FONT2, 20);
+    bigFont = Velmor::load_font(Res::FONT_FONT2, 30);
 
     wideBack01 = create_surface(3 * W, H);
     wideBack02 = create_surface(3 * W, H);
@@ -78,9 +78,9 @@ Engine::Engine(SDL_Surface* screen_)
     warningText = TTF_RenderText_Solid(textFont, WARNING_TEXT, textColor);
     gameOverText = TTF_RenderText_Solid(bigFont, GAME_OVER_TEXT, gameOverColor);
 
-    back01 = Velmor::load_image("res/gfx/back01.jpg");
-    menu = Velmor::load_image("res/gfx/menu.jpg");
-    back02 = Velmor::load_image("res/gfx/back02.jpg");
+    back01 = ResLoad::picture(Res::BACK01);
+    menu = ResLoad::picture(Res::MENU);
+    back02 = ResLoad::picture(Res::BACK02);
 
     compose_wide_back(wideBack01, back01);
     compose_wide_back(wideBack02, back02);
@@ -115,11 +115,11 @@ Engine::Engine(SDL_Surface* screen_)
     tallyBoard = new TallyBoard(smallFont, textColor);
     bestGame.load();
 
-    sirenMusic = Velmor::load_music("res/sfx/siren.mp3");
-    menuMusic = Velmor::load_music("res/sfx/raiden.xm");
+    sirenMusic = Velmor::load_music(Res::SOUND_SIREN);
+    menuMusic = Velmor::load_music(Res::SOUND_RAIDEN);
 
     for (size_t i = 0; i < sizeof(PLAY_PICTURES) / sizeof(PLAY_PICTURES[0]); ++i)
-        Velmor::preload_image(PLAY_PICTURES[i]);
+        Velmor::preload_image(PLAY_PICTURES[i]->path);
     for (size_t i = 0; i < sizeof(PLAY_SOUNDS) / sizeof(PLAY_SOUNDS[0]); ++i)
         Velmor::preload_soundfx(PLAY_SOUNDS[i]);
 

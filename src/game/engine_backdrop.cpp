@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Copyright (C) 2026 The Skarvo developers
 #include "engine.h"
+#include "res_load.h"
 
 #include "crossfade.h"
 
@@ -71,10 +72,10 @@ void Engine::stock_pictures()
 {
     const bool waveAhead = level == 1 && stage_frame() > BOSS_STAGE_FRAME && !bombersSent;
     const int bombers = waveAhead ? groundParacCount / 2 + 1 : 1;
-    Velmor::stock_image("res/gfx/explosion2.png", 255, 0, 255, 2 * bombers);
+    ResLoad::stock(Res::EXPLOSION2, 2 * bombers);
     if (waveAhead)
     {
-        Velmor::stock_image("res/gfx/bomber.png", 255, 0, 255, bombers);
-        Velmor::stock_image("res/gfx/bBullet.png", 255, 255, 255, bombers);
+        ResLoad::stock(Res::BOMBER, bombers);
+        ResLoad::stock(Res::B_BULLET, bombers);
     }
 }

@@ -1,4 +1,5 @@
 #include "helicopter.h"
+#include "res_load.h"
 
 #include "explosion_strip.h"
 
@@ -7,11 +8,11 @@ Helicopter::Helicopter(int px, int py, int sp, int count)
       speed(0), parachuters(NULL), parachuter_count(0), wheretojump(NULL),
       rotor_sound(NULL)
 {
-    frames[0] = Velmor::load_image("res/gfx/helicopter0.png", 255, 0, 255);
-    frames[1] = Velmor::load_image("res/gfx/helicopter1.png", 255, 0, 255);
-    frames[2] = Velmor::load_image("res/gfx/helicopter2.png", 255, 0, 255);
-    explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
-    rotor_sound = Velmor::load_soundfx("res/sfx/helicopter.wav");
+    frames[0] = ResLoad::picture(Res::HELICOPTER0);
+    frames[1] = ResLoad::picture(Res::HELICOPTER1);
+    frames[2] = ResLoad::picture(Res::HELICOPTER2);
+    explosion = ResLoad::picture(Res::EXPLOSION2);
+    rotor_sound = Velmor::load_soundfx(Res::SOUND_HELICOPTER);
 
     health = 4;
     rotor_step = 0;

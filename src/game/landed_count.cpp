@@ -1,4 +1,5 @@
 #include "landed_count.h"
+#include "res_load.h"
 
 #include <cstdio>
 
@@ -8,7 +9,7 @@ const int LandedCount::Y;
 LandedCount::LandedCount(TTF_Font* font_, SDL_Color colour_)
     : font(font_), colour(colour_), icon(NULL), number(NULL), shown(-1)
 {
-    icon = Velmor::load_image("res/gfx/pOpen.png", 255, 0, 255);
+    icon = ResLoad::picture(Res::P_OPEN);
     // Every digit drawn once, so that the font keeps their glyphs for the
     // frames on which the count changes.
     SDL_Surface* digits = TTF_RenderText_Solid(font, "0123456789", colour);

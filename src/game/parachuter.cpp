@@ -1,4 +1,5 @@
 #include "parachuter.h"
+#include "res_load.h"
 
 #include <cstdlib>
 
@@ -24,13 +25,13 @@ Parachuter::Parachuter()
       open_height(0), frame_time(0), open(false), ground(false), dead(false),
       parachute_lost(false), ground_offset(0), x(0), y(0), set(false)
 {
-    open_image = Velmor::load_image("res/gfx/pOpen.png", 255, 0, 255);
-    closed_image = Velmor::load_image("res/gfx/pClose.png", 255, 0, 255);
-    ground_image = Velmor::load_image("res/gfx/pGround.png", 255, 0, 255);
-    blood_image = Velmor::load_image("res/gfx/blood.png", 0, 255, 255);
-    death1 = Velmor::load_soundfx("res/sfx/death1.wav");
-    death2 = Velmor::load_soundfx("res/sfx/death2.wav");
-    death3 = Velmor::load_soundfx("res/sfx/death3.wav");
+    open_image = ResLoad::picture(Res::P_OPEN);
+    closed_image = ResLoad::picture(Res::P_CLOSE);
+    ground_image = ResLoad::picture(Res::P_GROUND);
+    blood_image = ResLoad::picture(Res::BLOOD);
+    death1 = Velmor::load_soundfx(Res::SOUND_DEATH1);
+    death2 = Velmor::load_soundfx(Res::SOUND_DEATH2);
+    death3 = Velmor::load_soundfx(Res::SOUND_DEATH3);
 
     blood_frame = make_rect(0, 0, 23, 24);
     open_speed = 0;

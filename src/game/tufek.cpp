@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "tufek.h"
+#include "res_load.h"
 
 #include "explosion_strip.h"
 #include "turns.h"
@@ -18,11 +19,11 @@ Tufek::Tufek()
       colour_key(0), heat_colour(0), next_shell(0), cooled_at(500)
 {
     // The barrel keeps its magenta; it is left out when the barrel is turned.
-    barrel = Velmor::load_image("res/gfx/silah.png");
-    base = Velmor::load_image("res/gfx/base.png", 255, 0, 255);
-    cross = Velmor::load_image("res/gfx/targetCross.png", 255, 0, 255);
-    gauge = Velmor::load_image("res/gfx/temper.png");
-    life_icon = Velmor::load_image("res/gfx/miniSilah.png", 255, 0, 255);
+    barrel = ResLoad::picture(Res::SILAH);
+    base = ResLoad::picture(Res::BASE);
+    cross = ResLoad::picture(Res::TARGET_CROSS);
+    gauge = ResLoad::picture(Res::TEMPER);
+    life_icon = ResLoad::picture(Res::MINI_SILAH);
 
     heat_bar = SDL_CreateRGBSurface(0, base ? base->w : 0, 6, Velmor::getScreen_BPP(), 0, 0, 0, 0);
     Velmor::set_alpha(heat_bar, 175);
@@ -33,11 +34,11 @@ Tufek::Tufek()
     hit_box.w = 50;
     hit_box.h = 30;
 
-    explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
+    explosion = ResLoad::picture(Res::EXPLOSION2);
     explosion_frame = ExplosionStrip::first_frame();
 
-    destroy_sound = Velmor::load_soundfx("res/sfx/explode1.wav");
-    report_sound = Velmor::load_soundfx("res/sfx/flak.wav");
+    destroy_sound = Velmor::load_soundfx(Res::SOUND_EXPLODE1);
+    report_sound = Velmor::load_soundfx(Res::SOUND_FLAK);
 
     stand_ready();
 }

@@ -29,9 +29,12 @@ CONSOLE_LIBS=${CONSOLE_LIBS:--lSDL_ttf -lfreetype -lSDL_mixer -lmikmod -lmad -lv
 obj=$top/build-console
 dest=$top/out/console/skarvo
 mkdir -p "$obj"
+# The data, made by the generator on this machine, with the header that
+# names its files for the game's sources.
+/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" --header "$obj/generated/res_files.h" >/dev/null
 # The game's own sources are C++98, as the console's GCC 4.x knows it.
 flags=(-std=c++98 -pedantic -Wall -Wextra -O2 -DSKARVO_CONSOLE
-       -I"$top/src/platform" -I"$top/src/game" $("$SDL_CONFIG" --cflags))
+       -I"$top/src/platform" -I"$top/src/game" -I"$obj/generated" $("$SDL_CONFIG" --cflags))
 objects=()
 for src in "$top"/src/*.cpp "$top"/src/platform/*.cpp "$top"/src/game/*.cpp; do
   o=$obj/$(basename "${src%.cpp}").o
@@ -42,8 +45,6 @@ mkdir -p "$dest"
 "$cxx" -static -Wl,-z,noexecstack -o "$dest/skarvo.gpe" "${objects[@]}" $CONSOLE_LIBS $("$SDL_CONFIG" --static-libs)
 "${CROSS_COMPILE}strip" "$dest/skarvo.gpe"
 
-# The data, made by the generator on this machine.
-/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" >/dev/null
 rm -rf "$dest/res"
 cp -r "$top/res" "$dest/res"
 echo "console: $dest/skarvo.gpe ($(du -k "$dest/skarvo.gpe" | cut -f1) KiB) and its data in $dest/res"
