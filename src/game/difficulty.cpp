@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
+#include <cstring>
+
+#include "difficulty.h"
+
+Difficulty Difficulty::of(Setting setting)
+{
+    if (setting == GENTLE)
+        return Difficulty(GENTLE, 3, 3, 4);
+    return Difficulty(CLASSIC, 2, 3, 4);
+}
+
+Difficulty::Difficulty(Setting setting, int menPerBomber, int lives, int bombStep)
+    : setting_(setting), menPerBomber_(menPerBomber > 0 ? menPerBomber : 1), lives_(lives > 0 ? lives : 1),
+      bombStep_(bombStep > 0 ? bombStep : 1)
+{
+}
+
+int Difficulty::wave_size(int landed) const
+{
+    return (landed > 0 ? landed : 0) / menPerBomber_ + 1;
+}
+
+const char* Difficulty::name_of(Setting setting)
+{
+    return setting == GENTLE ? "gentle" : "classic";
+}
+
+const char* Difficulty::label_of(Setting setting)
+{
+    return setting == GENTLE ? "< GENTLE >" : "< CLASSIC >";
+}
+
+bool Difficulty::from_name(const char* name, Setting& setting)
+{
+    if (name == NULL)
+        return false;
+    for (int s = 0; s < SETTING_COUNT; ++s)
+    {
+        if (std::strcmp(name, name_of(static_cast<Setting>(s))) == 0)
+        {
+            setting = static_cast<Setting>(s);
+            return true;
+        }
+    }
+    return false;
+}
