@@ -29,15 +29,20 @@ void fill(KeptNumber* numbers, const Tally& t)
 }
 }
 
-BestGame::BestGame() : bestTally(), any(false)
+BestGame::BestGame() : bestTally(), any(false), fileName(FILE_NAME)
 {
+}
+
+void BestGame::keep_in(const char* file)
+{
+    fileName = file;
 }
 
 void BestGame::load()
 {
     KeptNumber numbers[COUNT];
     fill(numbers, Tally());
-    if (!Velmor::load_kept(KeptFolder::DATA, FILE_NAME, KIND, VERSION, numbers, COUNT))
+    if (!Velmor::load_kept(KeptFolder::DATA, fileName, KIND, VERSION, numbers, COUNT))
         return;
     bestTally.set(numbers[LEVEL].value, numbers[MEN].value, numbers[HELICOPTERS].value, numbers[BOMBERS].value);
     any = true;
@@ -51,7 +56,7 @@ bool BestGame::offer(const Tally& game)
     any = true;
     KeptNumber numbers[COUNT];
     fill(numbers, bestTally);
-    Velmor::save_kept(KeptFolder::DATA, FILE_NAME, KIND, VERSION, numbers, COUNT);
+    Velmor::save_kept(KeptFolder::DATA, fileName, KIND, VERSION, numbers, COUNT);
     return true;
 }
 

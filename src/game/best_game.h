@@ -10,6 +10,9 @@ class BestGame
 public:
     BestGame();
 
+    // The file it is kept in ("best" unless told); before load.
+    void keep_in(const char* file);
+
     // The kept best game, if there is one to trust.
     void load();
     // A game over: true when it is the best so far, which is then kept.
@@ -21,6 +24,7 @@ public:
 private:
     Tally bestTally;
     bool any;
+    const char* fileName;
 };
 
 #endif

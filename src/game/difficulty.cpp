@@ -4,6 +4,15 @@
 
 #include "difficulty.h"
 
+#include "velmor.h"
+
+namespace
+{
+const char* const CHOICE_FILE = "difficulty";
+const char* const CHOICE_KIND = "difficulty";
+const int CHOICE_VERSION = 1;
+}
+
 Difficulty Difficulty::of(Setting setting)
 {
     if (setting == GENTLE)
@@ -29,7 +38,7 @@ const char* Difficulty::name_of(Setting setting)
 
 const char* Difficulty::label_of(Setting setting)
 {
-    return setting == GENTLE ? "< GENTLE >" : "< CLASSIC >";
+    return setting == GENTLE ? "GENTLE" : "CLASSIC";
 }
 
 bool Difficulty::from_name(const char* name, Setting& setting)
@@ -45,4 +54,23 @@ bool Difficulty::from_name(const char* name, Setting& setting)
         }
     }
     return false;
+}
+
+const char* Difficulty::best_file_of(Setting setting)
+{
+    return setting == GENTLE ? "best-gentle" : "best";
+}
+
+Difficulty::Setting Difficulty::kept_choice()
+{
+    KeptNumber choice = { "setting", 0, SETTING_COUNT - 1, GENTLE };
+    if (!Velmor::load_kept(KeptFolder::CONFIG, CHOICE_FILE, CHOICE_KIND, CHOICE_VERSION, &choice, 1))
+        return GENTLE;
+    return static_cast<Setting>(choice.value);
+}
+
+void Difficulty::keep_choice(Setting setting)
+{
+    const KeptNumber choice = { "setting", 0, SETTING_COUNT - 1, setting };
+    Velmor::save_kept(KeptFolder::CONFIG, CHOICE_FILE, CHOICE_KIND, CHOICE_VERSION, &choice, 1);
 }

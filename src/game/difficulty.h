@@ -9,7 +9,8 @@
 class Difficulty
 {
 public:
-    // In the order LEFT and RIGHT step through them on the menu.
+    // In the order LEFT and RIGHT step through them on the menu; the
+    // number kept for a choice is its place here.
     enum Setting
     {
         GENTLE,
@@ -32,12 +33,20 @@ public:
     int bomb_step() const { return bombStep_; }
     int men_per_bomber() const { return menPerBomber_; }
 
-    // The word that names a setting in the kept files ("gentle",
-    // "classic"), and the text the menu and the board show.
+    // The word that names a setting for the developers' tools ("gentle",
+    // "classic"), and the word the menu and the board show ("GENTLE").
     static const char* name_of(Setting setting);
     static const char* label_of(Setting setting);
     // The setting a name stands for; false for any other text.
     static bool from_name(const char* name, Setting& setting);
+    // The file a setting's best game is kept in: the classic's in the
+    // file the best game was always kept in.
+    static const char* best_file_of(Setting setting);
+
+    // The setting last chosen on the menu, kept beside the settings; GENTLE
+    // on a first start (or when the kept one cannot be trusted).
+    static Setting kept_choice();
+    static void keep_choice(Setting setting);
 
 private:
     Setting setting_;
