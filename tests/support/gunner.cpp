@@ -184,6 +184,12 @@ void Gunner::keep_time()
     let_arrow_go(Velmor::ticks());
 }
 
+bool Gunner::tap_ends(Uint32& at) const
+{
+    at = releaseAt_;
+    return person_ && pressing_ != 0 && tapping_;
+}
+
 void Gunner::let_arrow_go(Uint32 now)
 {
     press(0, now, 0);

@@ -46,6 +46,8 @@ public:
     void play_as(const Person& person);
     // Between frames: a person lets a tap go on its millisecond.
     void keep_time();
+    // When he will next let a tap go; false when no tap is down.
+    bool tap_ends(Uint32& at) const;
 
     // Whether he still shoots at what comes.
     void defend(bool yes) { defending_ = yes; }
