@@ -64,7 +64,7 @@ const char* Difficulty::best_file_of(Setting setting)
 Difficulty::Setting Difficulty::kept_choice()
 {
     KeptNumber choice = { "setting", 0, SETTING_COUNT - 1, GENTLE };
-    if (!Velmor::load_kept(KeptFolder::CONFIG, CHOICE_FILE, CHOICE_KIND, CHOICE_VERSION, &choice, 1))
+    if (Velmor::load_kept(KeptFolder::CONFIG, CHOICE_FILE, CHOICE_KIND, CHOICE_VERSION, &choice, 1) != KeptRecord::FOUND)
         return GENTLE;
     return static_cast<Setting>(choice.value);
 }
