@@ -8,10 +8,11 @@
 // for each kind of player how many games live through the first bomber
 // wave, how large that wave was and how many men had landed.
 //
-//   skarvo_balance [--seeds N] [--jobs J] [--cells LIST] [--setting NAME]
+//   skarvo_balance [--seeds N] [--first-seed S] [--jobs J] [--cells LIST] [--setting NAME]
 //                  [--taps MIN-MAX] [--tap-steps S]
 //
 //   --seeds N     games per cell, seeds 1 to N (80 if not given)
+//   --first-seed S   seeds S to S + N - 1 instead
 //   --jobs J      cells played at once, each in a process of its own (2)
 //   --cells LIST  the players, comma-separated, each DELAY/ERROR with a
 //                 "p" after it for one who predicts: 250/4p sees 250 ms
@@ -21,6 +22,9 @@
 //   --setting     the game's setting played: classic or gentle (classic)
 //   --taps        how long a tap is held, in ms (70-145)
 //   --tap-steps   steps away at most for which he taps, not holds (2)
+//   --try LIST    the setting's numbers changed, for trying candidates:
+//                 men=M (men landed per bomber of the wave), lives=L,
+//                 bomb=B (pixels a bomb flies a frame), e.g. men=3,lives=4
 //
 // Each game starts from the menu with SELECT, as a player's does; a game
 // lives through the wave when its gun still stands when level 2 begins.
@@ -56,9 +60,12 @@ struct Cell
 struct Options
 {
     int seeds = 80;
+    int firstSeed = 1;
     int jobs = 2;
     std::vector<Cell> cells;
     Difficulty::Setting setting = Difficulty::CLASSIC;
+    std::string tries;
+    Difficulty numbers = Difficulty::of(Difficulty::CLASSIC);
     int tapMin = 70, tapMax = 145, tapSteps = 2;
 };
 
@@ -101,6 +108,8 @@ bool parse(int argc, char** argv, Options& o)
         ++i;
         if (arg == "--seeds" && atoi(value) > 0)
             o.seeds = atoi(value);
+        else if (arg == "--first-seed" && atoi(value) > 0)
+            o.firstSeed = atoi(value);
         else if (arg == "--jobs" && atoi(value) > 0)
             o.jobs = atoi(value);
         else if (arg == "--cells")
@@ -118,14 +127,65 @@ bool parse(int argc, char** argv, Options& o)
             if (sscanf(value, "%d-%d", &o.tapMin, &o.tapMax) != 2 || o.tapMin < 1 || o.tapMax < o.tapMin)
                 return false;
         }
+        else if (arg == "--try")
+            o.tries = value;
         else if (arg == "--tap-steps" && atoi(value) >= 0)
             o.tapSteps = atoi(value);
         else
             return false;
     }
+    const Difficulty base = Difficulty::of(o.setting);
+    int men = base.men_per_bomber(), lives = base.lives(), bomb = base.bomb_step();
+    for (size_t at = 0; at < o.tries.size();)
+    {
+        size_t end = o.tries.find(',', at);
+        if (end == std::string::npos)
+            end = o.tries.size();
+        const std::string one = o.tries.substr(at, end - at);
+        int value = 0;
+        if (sscanf(one.c_str(), "men=%d", &value) == 1 && value > 0)
+            men = value;
+        else if (sscanf(one.c_str(), "lives=%d", &value) == 1 && value > 0)
+            lives = value;
+        else if (sscanf(one.c_str(), "bomb=%d", &value) == 1 && value > 0)
+            bomb = value;
+        else
+            return false;
+        at = end + 1;
+    }
+    o.numbers = Difficulty(o.setting, men, lives, bomb);
     if (o.cells.empty())
         parse_cells("0/4,150/4,150/4p,250/4,250/4p,350/4,350/4p", o.cells);
     return true;
+}
+
+// Turns the clock until the loop draws a frame, as a millisecond a pass
+// would: a pass on each millisecond at which something can happen (the
+// pass after the last frame, which sees the keys pressed since; a tap let
+// go; the next shot due; the next frame, never sooner than 16 ms after the
+// last), and the passes between, which would change nothing, left out.
+bool next_frame(Engine& engine, Gunner& player)
+{
+    const Uint32 frameAt = Velmor::ticks();
+    bool first = true;
+    while (!engine.quit)
+    {
+        const Uint32 now = Velmor::ticks();
+        Uint32 to = frameAt + 15;
+        Uint32 tapEnd = 0;
+        if (player.tap_ends(tapEnd) && static_cast<Sint32>(tapEnd - now) > 0 && static_cast<Sint32>(tapEnd - to) < 0)
+            to = tapEnd;
+        const Uint32 shot = engine.lastShotTime + 201;
+        if (static_cast<Sint32>(shot - now) > 0 && static_cast<Sint32>(shot - to) < 0)
+            to = shot;
+        const Uint32 step = first || static_cast<Sint32>(to - now) <= 1 ? 1 : to - now;
+        first = false;
+        fixed_clock::advance(step);
+        player.keep_time();
+        if (engine.frame_pass())
+            return true;
+    }
+    return false;
 }
 
 // One game of level 1 from the menu, to the gun's end or level 2.
@@ -133,6 +193,7 @@ void play_one(const Options& o, const Cell& c, int seed, Result& r)
 {
     Velmor::use_random_stream(static_cast<unsigned>(seed));
     Engine engine(Velmor::getScreen());
+    engine.use_difficulty(o.numbers);
     Gunner player(engine);
     Gunner::Person person;
     person.delayMs = c.delayMs;
@@ -147,16 +208,7 @@ void play_one(const Options& o, const Cell& c, int seed, Result& r)
     int landed = -1;
     for (;;)
     {
-        // The clock turns a millisecond a pass; a tap is let go on its
-        // millisecond, not on the next frame's.
-        bool drawn = false;
-        while (!drawn && !engine.quit)
-        {
-            fixed_clock::advance(1);
-            player.keep_time();
-            drawn = engine.frame_pass();
-        }
-        if (!drawn)
+        if (!next_frame(engine, player))
             break;
         if (engine.gameState != 1)
             continue;
@@ -169,14 +221,14 @@ void play_one(const Options& o, const Cell& c, int seed, Result& r)
     ++r.games;
     r.survived += engine.tufek.is_hit() ? 0 : 1;
     r.landedSum += landed;
-    r.waveSum += Difficulty::of(o.setting).wave_size(landed);
+    r.waveSum += engine.difficulty().wave_size(landed);
 }
 
 Result play_cell(const Options& o, const Cell& c)
 {
     const auto start = std::chrono::steady_clock::now();
     Result r;
-    for (int seed = 1; seed <= o.seeds; ++seed)
+    for (int seed = o.firstSeed; seed < o.firstSeed + o.seeds; ++seed)
         play_one(o, c, seed, r);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return r;
@@ -224,8 +276,9 @@ int main(int argc, char** argv)
     Options o;
     if (!parse(argc, argv, o))
     {
-        fprintf(stderr, "usage: skarvo_balance [--seeds N] [--jobs J] [--cells 0/4,250/4p,...] "
-                        "[--setting classic|gentle] [--taps MIN-MAX] [--tap-steps S]\n");
+        fprintf(stderr, "usage: skarvo_balance [--seeds N] [--first-seed S] [--jobs J] [--cells 0/4,250/4p,...] "
+                        "[--setting classic|gentle] [--taps MIN-MAX] [--tap-steps S]\n"
+                        "       [--try men=M,lives=L,bomb=B]\n");
         return 2;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -264,8 +317,9 @@ int main(int argc, char** argv)
         }
     }
 
-    printf("setting %s, taps %d-%d ms, %d seeds a cell\n\n", Difficulty::name_of(o.setting), o.tapMin, o.tapMax,
-           o.seeds);
+    printf("setting %s (a bomber per %d men landed, %d lives, bombs %d px a frame), taps %d-%d ms, seeds %d to %d\n\n",
+           Difficulty::name_of(o.setting), o.numbers.men_per_bomber(), o.numbers.lives(), o.numbers.bomb_step(),
+           o.tapMin, o.tapMax, o.firstSeed, o.firstSeed + o.seeds - 1);
     printf("| player | first wave lived | mean wave | mean men landed | seconds |\n");
     printf("|---|---|---|---|---|\n");
     for (size_t i = 0; i < o.cells.size(); ++i)
