@@ -173,4 +173,5 @@ void Engine::play_from(int level_, int frame, bool stageOpened)
         bombersSent = true;
     }
     gameState = PLAYING;
+    gameUnderWay = true;
 }
