@@ -20,8 +20,8 @@
 namespace
 {
 // The gentle setting's numbers.
-const int GENTLE_MEN_PER_BOMBER = 3;
-const int GENTLE_LIVES = 3;
+const int GENTLE_MEN_PER_BOMBER = 4;
+const int GENTLE_LIVES = 4;
 const int GENTLE_BOMB_STEP = 4;
 
 std::string read_all(const std::string& path)
