@@ -48,6 +48,8 @@ int main(int argc, char** argv)
         // The engine is gone before SDL shuts down: it closes its fonts,
         // music and joystick while their systems still run.
         Engine engine(screen);
+        // The setting the player chose last (gentle on a first start).
+        engine.take_kept_setting();
         engine.run();
     }
     // Hands the console back to its menu; returns only where there is none.

@@ -1,6 +1,6 @@
 // LEFT and RIGHT as the aim takes them, whichever held button they come
 // from (a key, the console's buttons, a pad's D-pad or stick): one step per
-// press, a sweep only when held past the delay.
+// press, and held past the delay as far as a sweep from the first frame.
 #include <gtest/gtest.h>
 
 #include "aim_keys.h"
@@ -26,28 +26,74 @@ int steps_for(int held, Uint32 release_at, Uint32 ms, Uint32 start = 1000)
     }
     return total;
 }
+
+// The old rule, the bar a hold must reach: a sweep from the first frame,
+// one step for every frame drawn while the button was held (and one step
+// for a press let go before any frame).
+int swept_from_first_frame(Uint32 release_at, Uint32 ms)
+{
+    int frames = 0;
+    Uint32 to_frame = 16;
+    for (Uint32 since = 0; since < ms; ++since)
+    {
+        if (since >= to_frame)
+        {
+            frames += since < release_at ? 1 : 0;
+            to_frame += (to_frame / 16) % 3 == 0 ? 17 : 16;
+        }
+    }
+    return frames > 0 ? frames : 1;
+}
 }
 
-TEST(AimKeys, StepsForHowLongAButtonIsHeld)
+// A tap, however long a finger keeps it down up to 145 ms, is one step.
+TEST(AimKeys, ATapIsOneStep)
 {
-    struct Case
+    const Uint32 taps[] = { 1, 10, 50, 70, 95, 120, 145, 149 };
+    for (Uint32 ms : taps)
     {
-        int held;
-        Uint32 release_at;
-        int steps;
-    };
-    const Case cases[] = {
-        { 1, 1, 1 },    { 1, 10, 1 },   { 1, 50, 1 },   { 1, 120, 1 },  { 1, 149, 1 }, { -1, 1, -1 },
-        { -1, 95, -1 }, { 0, 500, 0 },  { 1, 1000, 1 + 51 }, { -1, 1000, -(1 + 51) },
-    };
-    for (const Case& c : cases)
+        SCOPED_TRACE(ms);
+        EXPECT_EQ(steps_for(1, ms, 1200), 1);
+        EXPECT_EQ(steps_for(-1, ms, 1200), -1);
+    }
+    EXPECT_EQ(steps_for(0, 500, 1200), 0);
+}
+
+// Held past the delay the aim goes where a sweep from the first frame would
+// have taken it, never less: a 160 ms press is a hold, not two steps.
+TEST(AimKeys, AHoldGoesAsFarAsASweepFromTheFirstFrame)
+{
+    const Uint32 holds[] = { 150, 160, 200, 300, 500, 1000 };
+    for (Uint32 ms : holds)
     {
-        SCOPED_TRACE(c.release_at);
-        const int steps = steps_for(c.held, c.release_at, 1200);
-        if (c.release_at >= 1000)
-            EXPECT_NEAR(steps, c.steps, 1);
+        SCOPED_TRACE(ms);
+        const int sweep = swept_from_first_frame(ms, 1200);
+        EXPECT_GE(steps_for(1, ms, 1200), sweep);
+        EXPECT_LE(steps_for(1, ms, 1200), sweep + 1);
+        EXPECT_EQ(steps_for(-1, ms, 1200), -steps_for(1, ms, 1200));
+    }
+    // A frame each 16.7 ms: 0.3, 0.5 and 1 s of holding.
+    EXPECT_NEAR(steps_for(1, 300, 1200), 18, 1);
+    EXPECT_NEAR(steps_for(1, 500, 1200), 30, 1);
+    EXPECT_NEAR(steps_for(1, 1000, 1200), 60, 1);
+    EXPECT_GT(steps_for(1, 160, 1200), 2);
+}
+
+// While it is held, the aim is never behind such a sweep for more than the
+// delay, and from the delay on it is never behind at all.
+TEST(AimKeys, AHoldCatchesUpAtTheDelayThenSweeps)
+{
+    AimKeys keys;
+    keys.see(1, 1000);
+    int total = 0, frames = 0;
+    for (Uint32 t = 1008; t < 1400; t += 17)
+    {
+        total += keys.step(t);
+        ++frames;
+        if (t - 1000 < AimKeys::SWEEP_DELAY)
+            EXPECT_EQ(total, 1) << t;
         else
-            EXPECT_EQ(steps, c.steps);
+            EXPECT_EQ(total, frames) << t;
     }
 }
 
@@ -67,7 +113,7 @@ TEST(AimKeys, ThePressItselfStepsOnTheNextFrameOnce)
     EXPECT_EQ(keys.step(220), 1);
     keys.see(1, 300);
     EXPECT_EQ(keys.step(368), 0);  // 149 ms after its press
-    EXPECT_EQ(keys.step(369), 1);  // 150 ms: the sweep
+    EXPECT_EQ(keys.step(369), 2);  // 150 ms: the hold catches up its frames
     EXPECT_EQ(keys.step(386), 1);
 
     // Forgotten (the menu): still held, it counts as a new press.

@@ -163,6 +163,8 @@ TEST_F(EngineTest, GameOverFramesShowWhatTheyShowedDrawnAfresh)
 TEST_F(EngineTest, MenuFramesShowWhatTheyShowedDrawnAfresh)
 {
     static const char* const prompt = "PRESS SELECT TO START GAME!";
+    // The setting, under the prompt: a fresh engine's.
+    static const char* const setting = "SETTING  CLASSIC  (LEFT/RIGHT)";
     static const char* const credits =
         "SKARVO - THE LAST FLAK GUN ON THE HILL   -   CODE, PICTURES, SOUNDS AND TUNE: THE SKARVO TEAM   -   "
         "GREETINGS TO EVERY HANDHELD HACKER, TRACKER MUSICIAN AND PIXEL PUSHER OUT THERE   -   "
@@ -180,6 +182,8 @@ TEST_F(EngineTest, MenuFramesShowWhatTheyShowedDrawnAfresh)
         Velmor::draw_surface_once(320 - scroll, 60, TTF_RenderText_Solid(engine->textFont, credits, rgb(255, 255, 255)),
                                   want);
         Velmor::draw_surface_once(40, 200, TTF_RenderText_Solid(engine->textFont, prompt, rgb(255, 255, 255)), want);
+        SDL_Surface* line = TTF_RenderText_Solid(engine->smallFont, setting, rgb(255, 255, 255));
+        Velmor::draw_surface_once((320 - line->w) / 2, Engine::SETTING_LINE_Y, line, want);
         ASSERT_EQ(differing(screen, want, make_rect(0, 0, 320, 240)), 0) << "frame " << frame;
         if (frame == 10)
             frame += 190; // a stretch further on, with the line well in

@@ -1,6 +1,7 @@
 // The game as a player meets it, through the real frame loop on a clock the
 // test turns: the aim moves by the drawn frame, a game ends and a new one
 // starts, a game left for the menu resumes.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -82,8 +83,9 @@ TEST_F(PlayTest, HeldKeysSweepTheAimFivePixelsPerDrawnFrameWithinTheRow)
     EXPECT_EQ(engine->aimX, MIDDLE);
     EXPECT_EQ(engine->tufek.getAimX(), MIDDLE);
 
-    // A second's hold sweeps the row to its end, 5 pixels a frame once the
-    // press has been held past the sweep's delay.
+    // A second's hold sweeps the row to its end: the press's step, then
+    // once held past the delay a step for every frame it was held, then
+    // 5 pixels a frame.
     key(SDLK_RIGHT, true);
     const Uint32 pressed = Velmor::ticks();
     int last = engine->aimX;
@@ -98,8 +100,8 @@ TEST_F(PlayTest, HeldKeysSweepTheAimFivePixelsPerDrawnFrameWithinTheRow)
             EXPECT_EQ(moved, 5); // the press itself, on the next frame
         else if (Velmor::ticks() - pressed < AimKeys::SWEEP_DELAY)
             EXPECT_EQ(moved, 0) << frames;
-        else if (engine->aimX < Tufek::AIM_MAX)
-            EXPECT_EQ(moved, 5) << frames;
+        else
+            EXPECT_EQ(engine->aimX, std::min(MIDDLE + 5 * frames, static_cast<int>(Tufek::AIM_MAX))) << frames;
         ASSERT_LE(engine->aimX, Tufek::AIM_MAX);
     }
     EXPECT_EQ(engine->aimX, Tufek::AIM_MAX);
@@ -123,7 +125,7 @@ TEST_F(PlayTest, HeldKeysSweepTheAimFivePixelsPerDrawnFrameWithinTheRow)
 }
 
 // A press held for so long, then let go, moves the aim so far: one step for
-// anything up to the sweep's delay, then a step a frame.
+// anything short of the sweep's delay, then a step for every frame held.
 TEST_F(PlayTest, TapsNudgeTheAimOneStepAndOnlyHoldsSweep)
 {
     struct Case
@@ -135,7 +137,7 @@ TEST_F(PlayTest, TapsNudgeTheAimOneStepAndOnlyHoldsSweep)
     const Case cases[] = {
         { SDLK_RIGHT, 1, 5 },   { SDLK_RIGHT, 16, 5 },  { SDLK_RIGHT, 50, 5 },   { SDLK_RIGHT, 70, 5 },
         { SDLK_RIGHT, 95, 5 },  { SDLK_RIGHT, 120, 5 }, { SDLK_RIGHT, 145, 5 },  { SDLK_LEFT, 70, -5 },
-        { SDLK_LEFT, 120, -5 }, { SDLK_RIGHT, 300, 5 * (1 + 9) }, // 150 ms on, a step every 16.7 ms
+        { SDLK_LEFT, 120, -5 }, { SDLK_RIGHT, 300, 5 * 18 }, // a step every 16.7 ms held
         { SDLK_RIGHT, 1000, Tufek::AIM_MAX - MIDDLE },          // the whole row
         { SDLK_LEFT, 1000, Tufek::AIM_MIN - MIDDLE },
     };
@@ -196,7 +198,11 @@ TEST_F(PlayTest, SweepingTheRowTurnsTheBarrelThroughEveryAngleBetween)
             a -= 2 * 3.1415f;
         angles.push_back(a);
     }
-    ASSERT_EQ(angles.size(), static_cast<size_t>((Tufek::AIM_MAX - Tufek::AIM_MIN + 4) / 5));
+    // A frame for every step but those the hold caught up at once, as its
+    // delay ran out (one frame for about nine steps).
+    const size_t steps = (Tufek::AIM_MAX - Tufek::AIM_MIN + 4) / 5;
+    ASSERT_LE(angles.size(), steps);
+    ASSERT_GE(angles.size(), steps - (AimKeys::SWEEP_DELAY * 60 / 1000 + 1));
     int turns = 0;
     for (size_t i = 1; i < angles.size(); ++i)
     {

@@ -45,15 +45,20 @@ public:
 };
 }
 
-BestGame::BestGame() : bestTally(), any(false), fileLeftAlone(false)
+BestGame::BestGame() : bestTally(), any(false), fileLeftAlone(false), fileName(FILE_NAME)
 {
+}
+
+void BestGame::keep_in(const char* file)
+{
+    fileName = file;
 }
 
 void BestGame::load()
 {
     KeptNumber numbers[COUNT];
     fill(numbers, Tally());
-    const KeptRecord::Found found = Velmor::load_kept(KeptFolder::DATA, FILE_NAME, KIND, VERSION, numbers, COUNT);
+    const KeptRecord::Found found = Velmor::load_kept(KeptFolder::DATA, fileName, KIND, VERSION, numbers, COUNT);
     fileLeftAlone = found == KeptRecord::UNREADABLE;
     if (found != KeptRecord::FOUND)
         return;
@@ -70,7 +75,7 @@ bool BestGame::offer(const Tally& game)
     fill(offered, game);
     fill(kept, Tally());
     const BetterGame rival;
-    switch (Velmor::offer_kept(KeptFolder::DATA, FILE_NAME, KIND, VERSION, offered, kept, COUNT, rival))
+    switch (Velmor::offer_kept(KeptFolder::DATA, fileName, KIND, VERSION, offered, kept, COUNT, rival))
     {
     case KeptRecord::OFFERED_KEPT:
         bestTally = game;

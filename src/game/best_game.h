@@ -12,6 +12,9 @@ class BestGame
 public:
     BestGame();
 
+    // The file it is kept in ("best" unless told); before load.
+    void keep_in(const char* file);
+
     // The kept best game, if there is one to trust.
     void load();
     // A game over: true when it is the best so far, which is then kept;
@@ -29,6 +32,7 @@ private:
     // The file is there but cannot be read: left alone for the run, and
     // only this run's games are weighed.
     bool fileLeftAlone;
+    const char* fileName;
 };
 
 #endif

@@ -7,8 +7,10 @@
 #include "turns.h"
 #include "velmor.h"
 
+const int BulletBomber::STEP;
+
 BulletBomber::BulletBomber()
-    : Bullet(), image(NULL), sprite(NULL), explosion(NULL), frame_time(0), colour_key(0)
+    : Bullet(), image(NULL), sprite(NULL), explosion(NULL), frame_time(0), colour_key(0), step(STEP)
 {
     image = ResLoad::picture(Res::B_BULLET);
     int h = image->h;
@@ -59,6 +61,11 @@ void BulletBomber::setbBullet(int x, int y, float angle)
     rect.h = (Uint16)image->w;
 }
 
+void BulletBomber::set_step(int pixels)
+{
+    step = pixels > 0 ? pixels : 1;
+}
+
 // Straight on at 4 pixels a frame; a bomb that misses keeps flying.
 void BulletBomber::move()
 {
@@ -74,7 +81,7 @@ void BulletBomber::move()
     rect_x = x + h - 4;
     rect_y = y + h - 2;
 
-    distance += 4;
+    distance += step;
 }
 
 void BulletBomber::draw(SDL_Surface* screen)

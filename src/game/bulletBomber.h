@@ -5,7 +5,7 @@
 #include "bullet.h"
 
 // The bomber's bomb: flies straight along its launch angle, 4 pixels a
-// frame, and bursts where it is hit.
+// frame (or as set), and bursts where it is hit.
 class BulletBomber : public Bullet
 {
 public:
@@ -15,6 +15,9 @@ public:
     void setbBullet(int x, int y, float angle);
     void rotate_bomb(float angle);
     void move();
+    // Pixels the bomb flies a frame.
+    void set_step(int pixels);
+    static const int STEP = 4;
     void draw(SDL_Surface* screen);
 
 protected:
@@ -24,6 +27,7 @@ protected:
     Uint32 frame_time;
     SDL_Rect explosion_frame;
     Uint32 colour_key;
+    int step;
 
 private:
     // Each bomb owns its surfaces; it is never copied.

@@ -1,6 +1,8 @@
 #include "engine.h"
 #include "res_load.h"
 
+#include <cstdio>
+
 #include "crossfade.h"
 #include "landed_count.h"
 #include "tally_board.h"
@@ -48,9 +50,11 @@ SDL_Color colour(Uint8 r, Uint8 g, Uint8 b)
 const int Engine::GAME_OVER_FRAMES;
 const int Engine::GAME_OVER_SKIP_FRAMES;
 const int Engine::BOSS_STAGE_FRAME;
+const int Engine::SETTING_LINE_Y;
 
 Engine::Engine(SDL_Surface* screen_)
-    : tufek(), aimKeys(), tally(), bestGame(), landedCount(NULL), tallyBoard(NULL), selectHeld(false),
+    : tufek(), aimKeys(), difficulty_(Difficulty::of(Difficulty::CLASSIC)), tally(), landedCount(NULL),
+      tallyBoard(NULL), selectHeld(false), gameUnderWay(false), menuArrow(0),
       crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false), creditsText(NULL),
       promptText(NULL), warningText(NULL), gameOverText(NULL), frameCap(STALL_FRAMES),
       blackRGB(SDL_MapRGB(screen_->format, 0, 0, 0))
@@ -113,7 +117,17 @@ Engine::Engine(SDL_Surface* screen_)
 
     landedCount = new LandedCount(textFont, textColor);
     tallyBoard = new TallyBoard(smallFont, textColor);
-    bestGame.load();
+    for (int i = 0; i < Difficulty::SETTING_COUNT; ++i)
+    {
+        const Difficulty::Setting setting = static_cast<Difficulty::Setting>(i);
+        bestGames[i].keep_in(Difficulty::best_file_of(setting));
+        bestGames[i].load();
+        char line[64];
+        snprintf(line, sizeof line, "SETTING  %s  (LEFT/RIGHT)", Difficulty::label_of(setting));
+        settingTexts[i][0] = TTF_RenderText_Solid(smallFont, line, textColor);
+        snprintf(line, sizeof line, "SETTING  %s", Difficulty::label_of(setting));
+        settingTexts[i][1] = TTF_RenderText_Solid(smallFont, line, textColor);
+    }
 
     sirenMusic = Velmor::load_music(Res::SOUND_SIREN);
     menuMusic = Velmor::load_music(Res::SOUND_RAIDEN);
@@ -139,6 +153,10 @@ Engine::~Engine()
     for (int i = 0; i < 4; ++i)
         if (texts[i] != NULL)
             SDL_FreeSurface(texts[i]);
+    for (int i = 0; i < Difficulty::SETTING_COUNT; ++i)
+        for (int j = 0; j < 2; ++j)
+            if (settingTexts[i][j] != NULL)
+                SDL_FreeSurface(settingTexts[i][j]);
     SDL_FreeSurface(back01);
     SDL_FreeSurface(back02);
     SDL_FreeSurface(wideBack01);
@@ -182,7 +200,27 @@ const Tally& Engine::game_tally() const
 
 const BestGame& Engine::best_game() const
 {
-    return bestGame;
+    return bestGames[difficulty_.setting()];
+}
+
+BestGame& Engine::best_of_setting()
+{
+    return bestGames[difficulty_.setting()];
+}
+
+const Difficulty& Engine::difficulty() const
+{
+    return difficulty_;
+}
+
+void Engine::use_difficulty(const Difficulty& numbers)
+{
+    difficulty_ = numbers;
+}
+
+void Engine::take_kept_setting()
+{
+    use_difficulty(Difficulty::of(Difficulty::kept_choice()));
 }
 
 void Engine::draw_text(TTF_Font* font, const char* text, SDL_Color colour_, int x, int y, SDL_Surface* target)

@@ -8,6 +8,7 @@
 #include "air_enemy.h"
 #include "aim_keys.h"
 #include "best_game.h"
+#include "difficulty.h"
 #include "tally.h"
 #include "frame_cap.h"
 
@@ -124,6 +125,17 @@ public:
     // counted live until the boss stage, then the count that sized the wave.
     int landed_in_level();
 
+    // The setting played: its numbers, for the next new game on. LEFT and
+    // RIGHT on the menu choose a setting and keep the choice; at start the
+    // program takes the kept one (take_kept_setting); tools and tests may
+    // set any numbers (use_difficulty), kept nowhere. An engine starts at
+    // the classic setting.
+    const Difficulty& difficulty() const;
+    void use_difficulty(const Difficulty& numbers);
+    void take_kept_setting();
+    // The row of the menu's setting line, under the prompt.
+    static const int SETTING_LINE_Y = 222;
+
 private:
     Engine(const Engine&);
     Engine& operator=(const Engine&);
@@ -154,12 +166,21 @@ private:
     static const int BOSS_STAGE_FRAME = 1900;
 
     AimKeys aimKeys;
+    Difficulty difficulty_;
     Tally tally;
-    BestGame bestGame;
+    // The best game of each setting.
+    BestGame bestGames[Difficulty::SETTING_COUNT];
     LandedCount* landedCount;
     TallyBoard* tallyBoard;
     // SELECT has acted (or been pressed in a game) and is not yet let go.
     bool selectHeld;
+    // A game has been started and not yet lost: it is paused on the menu,
+    // and the setting stays as it was started.
+    bool gameUnderWay;
+    // The arrow held on the menu (-1, +1 or 0): it chooses once a press.
+    int menuArrow;
+    void choose_on_menu(int direction);
+    BestGame& best_of_setting();
 
     // Game frames drawn since the gun was destroyed.
     int gameOverFrame;
@@ -178,6 +199,9 @@ private:
     SDL_Surface* promptText;
     SDL_Surface* warningText;
     SDL_Surface* gameOverText;
+    // The menu's setting line for each setting: to choose, and while a
+    // game is paused.
+    SDL_Surface* settingTexts[Difficulty::SETTING_COUNT][2];
 
     // Holds the loop to the frame rate's cap; the loop's, not the game's.
     FrameCap frameCap;

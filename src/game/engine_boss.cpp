@@ -34,6 +34,7 @@ void Engine::send_level1_wave(int waveSize)
             airEnemies.push_back(new Bomber(a + 368, b, 158, 209, -c, d));
         else
             airEnemies.push_back(new Bomber(-48 - a, b, 158, 209, c, d));
+        airEnemies.back()->getBomberBullet()->set_step(difficulty_.bomb_step());
     }
 }
 
@@ -94,7 +95,10 @@ void Engine::manage_bosslevels(int waveSize)
     else if (level == 2)
     {
         if (boss2Frame == 10)
+        {
             airEnemies.push_back(new Bomber(850, 60, 382, 475, -1, 100));
+            airEnemies.back()->getBomberBullet()->set_step(difficulty_.bomb_step());
+        }
         ++boss2Frame;
     }
 }

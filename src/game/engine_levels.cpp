@@ -92,7 +92,7 @@ void Engine::level_step(int& frame, int lastFrame, const char* title1, int title
     if (frame == BOSS_STAGE_FRAME)
         start_boss_stage();
     if (frame >= BOSS_STAGE_FRAME)
-        manage_bosslevels(groundParacCount / 2 + 1);
+        manage_bosslevels(difficulty_.wave_size(groundParacCount));
     if (frame > lastFrame)
     {
         level = nextLevel;
@@ -173,4 +173,5 @@ void Engine::play_from(int level_, int frame, bool stageOpened)
         bombersSent = true;
     }
     gameState = PLAYING;
+    gameUnderWay = true;
 }

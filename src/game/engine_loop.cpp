@@ -59,6 +59,14 @@ void Engine::handle_events()
     else
     {
         aimKeys.release();
+        int arrow = 0;
+        if (Velmor::button_held(joystick, Velmor::BUTTON_LEFT))
+            arrow = -1;
+        else if (Velmor::button_held(joystick, Velmor::BUTTON_RIGHT))
+            arrow = 1;
+        if (arrow != 0 && arrow != menuArrow)
+            choose_on_menu(arrow);
+        menuArrow = arrow;
     }
 
     // SELECT acts once per press; held on, it waits for its release.
@@ -92,13 +100,30 @@ void Engine::handle_events()
         back_to_menu();
     else if (gameState == MENU)
     {
-        // A game whose gun is gone is over: SELECT starts a new one.
-        if (tufek.is_hit())
+        // A game whose gun is gone is over, and none has been started on
+        // a fresh engine: SELECT starts a new one, at the chosen setting.
+        if (tufek.is_hit() || !gameUnderWay)
             new_game();
+        gameUnderWay = true;
         gameState = PLAYING;
         scrollX = 0;
         Mix_FadeOutMusic(5000);
     }
+}
+
+// LEFT and RIGHT on the menu step through the settings (no further than
+// the first or the last), and the choice is kept; a paused game keeps the
+// setting it was started at.
+void Engine::choose_on_menu(int direction)
+{
+    if (gameUnderWay && !tufek.is_hit())
+        return;
+    const int chosen = static_cast<int>(difficulty_.setting()) + direction;
+    if (chosen < 0 || chosen >= Difficulty::SETTING_COUNT)
+        return;
+    const Difficulty::Setting setting = static_cast<Difficulty::Setting>(chosen);
+    use_difficulty(Difficulty::of(setting));
+    Difficulty::keep_choice(setting);
 }
 
 bool Engine::game_over_skippable()
@@ -131,7 +156,7 @@ void Engine::new_game()
 {
     kill_all_objects();
     restart_levels();
-    tufek.rearm();
+    tufek.rearm(difficulty_.lives());
     aimX = tufek.getAimX();
     tufek.tufekMove(aimX, aimY);
     aimKeys.release();
@@ -142,8 +167,9 @@ void Engine::new_game()
 // The gun is gone: the tally is final, the best game kept, the board shown.
 void Engine::game_over()
 {
-    const bool newBest = bestGame.offer(tally);
-    tallyBoard->show(tally, bestGame.best(), newBest);
+    BestGame& best = best_of_setting();
+    const bool newBest = best.offer(tally);
+    tallyBoard->show(tally, best.best(), newBest, Difficulty::label_of(difficulty_.setting()));
 }
 
 void Engine::game_menu()
@@ -153,6 +179,9 @@ void Engine::game_menu()
     Velmor::draw_surface(0, 0, menu, screen);
     draw_kept_text(creditsText, W - scrollX, 60, screen);
     draw_kept_text(promptText, W / 2 - 120, 200, screen);
+    SDL_Surface* setting = settingTexts[difficulty_.setting()][gameUnderWay && !tufek.is_hit() ? 1 : 0];
+    if (setting != NULL)
+        draw_kept_text(setting, (W - setting->w) / 2, SETTING_LINE_Y, screen);
     scrollX += 2;
 }
 

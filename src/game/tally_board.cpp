@@ -26,7 +26,7 @@ TallyBoard::TallyBoard(TTF_Font* font_, SDL_Color colour_) : font(font_), colour
     }
     // The font keeps each glyph it has drawn: every one the board uses is
     // drawn once now, so that a game over's frames only put them together.
-    SDL_Surface* glyphs = TTF_RenderText_Solid(font, "THIS GAME LEVEL MEN HELICOPTERS BOMBERS YOUR BEST SO FAR! 0123456789",
+    SDL_Surface* glyphs = TTF_RenderText_Solid(font, "THIS GAME LEVEL MEN HELICOPTERS BOMBERS YOUR BEST SO FAR! 0123456789 (GENTLE CLASSIC)",
                                                colour);
     if (glyphs != NULL)
         SDL_FreeSurface(glyphs);
@@ -47,10 +47,13 @@ void TallyBoard::clear()
     }
 }
 
-void TallyBoard::show(const Tally& game, const Tally& best, bool newBest)
+void TallyBoard::show(const Tally& game, const Tally& best, bool newBest, const char* setting)
 {
     clear();
-    snprintf(texts[0], sizeof texts[0], "THIS GAME");
+    if (setting != NULL)
+        snprintf(texts[0], sizeof texts[0], "THIS GAME   (%s)", setting);
+    else
+        snprintf(texts[0], sizeof texts[0], "THIS GAME");
     describe(texts[1], sizeof texts[1], game);
     if (newBest)
     {

@@ -5,8 +5,9 @@
 
 class Tally;
 
-// How the game went, shown under " Game   Over ": this game's tally, then
-// the best game so far (or word that this was it). Each line is rendered
+// How the game went, shown under " Game   Over ": this game's tally with
+// the setting it was played at, then the best game so far at that setting
+// (or word that this was it). Each line is rendered
 // once per game over, one a frame from the game over's third frame, and
 // drawn every frame after.
 class TallyBoard
@@ -15,7 +16,8 @@ public:
     TallyBoard(TTF_Font* font, SDL_Color colour);
     ~TallyBoard();
 
-    void show(const Tally& game, const Tally& best, bool newBest);
+    // `setting` names the setting played (none when NULL).
+    void show(const Tally& game, const Tally& best, bool newBest, const char* setting = NULL);
     void draw(SDL_Surface* screen);
 
     // The first line's row; each line LINE_STEP below the last.

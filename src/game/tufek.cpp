@@ -9,9 +9,10 @@
 
 const int Tufek::AIM_MIN;
 const int Tufek::AIM_MAX;
+const int Tufek::LIVES;
 
 Tufek::Tufek()
-    : health(3), barrel(NULL), base(NULL), cross(NULL), heat_bar(NULL), gauge(NULL),
+    : health(LIVES), barrel(NULL), base(NULL), cross(NULL), heat_bar(NULL), gauge(NULL),
       explosion(NULL), life_icon(NULL), frame_time(0), destroy_sound(NULL), report_sound(NULL),
       barrel_x(0), barrel_y(0), pivot_x(0), pivot_y(0), uc_x(0), uc_y(0),
       aim_x(0), aim_y(0), heat(0), base_x(0), base_y(0), locked(false),
@@ -40,12 +41,12 @@ Tufek::Tufek()
     destroy_sound = Velmor::load_soundfx(Res::SOUND_EXPLODE1);
     report_sound = Velmor::load_soundfx(Res::SOUND_FLAK);
 
-    stand_ready();
+    stand_ready(LIVES);
 }
 
 // Where a gun stands before its first move, and how it is then: upright,
 // cool, unlocked, with all its lives.
-void Tufek::stand_ready()
+void Tufek::stand_ready(int lives)
 {
     int w = Velmor::getScreen_WIDTH();
     int h = Velmor::getScreen_HEIGHT();
@@ -71,12 +72,17 @@ void Tufek::stand_ready()
     destroyed = false;
     explosion_frame.x = 0;
     frame_time = 0;
-    health = 3;
+    health = lives > 0 ? lives : 1;
 }
 
 void Tufek::rearm()
 {
-    stand_ready();
+    rearm(LIVES);
+}
+
+void Tufek::rearm(int lives)
+{
+    stand_ready(lives);
     for (int i = 0; i < SHELL_COUNT; i++)
         shells[i].stand_down();
 }

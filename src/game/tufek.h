@@ -35,9 +35,12 @@ public:
     int getBulletCount();
     float getDegree();
     int getAimX();
-    // A new gun in place of this one: three lives, cool, upright, its shells
-    // idle and its cross in the middle.
+    // A new gun in place of this one: three lives (or as many as given),
+    // cool, upright, its shells idle and its cross in the middle.
     void rearm();
+    void rearm(int lives);
+    // The lives a gun starts with.
+    static const int LIVES = 3;
 
 protected:
     enum { SHELL_COUNT = 20 };
@@ -77,7 +80,7 @@ protected:
     Uint32 heat_colour;
 
 private:
-    void stand_ready();
+    void stand_ready(int lives);
     void draw_burst(SDL_Surface* screen);
     void cool_down();
     void draw_heat(SDL_Surface* screen);

@@ -1,9 +1,11 @@
 #include "gunner.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "bulletBomber.h"
 #include "parachuter.h"
+#include "velmor.h"
 
 namespace
 {
@@ -13,6 +15,9 @@ const double PIVOT_Y = 220;
 const double AIM_ROW = 93;
 const double SHELL_SPEED = 4;
 const double BARREL = 30;
+// Pixels the cross moves a step, and milliseconds a frame at 60 a second.
+const double STEP = 5;
+const double FRAME_MS = 1000.0 / 60;
 
 bool empty(const SDL_Rect& r)
 {
@@ -31,10 +36,23 @@ void Gunner::let_go()
     left_.hold(false);
     right_.hold(false);
     fire_.hold(false);
+    pressing_ = 0;
+}
+
+void Gunner::play_as(const Person& person)
+{
+    person_ = true;
+    how_ = person;
+    chance_.seed(person.seed);
 }
 
 void Gunner::play_frame()
 {
+    if (person_)
+    {
+        play_frame_as_person();
+        return;
+    }
     std::vector<Target> targets;
     look(targets);
     if (!defending_ || targets.empty())
@@ -112,6 +130,7 @@ void Gunner::add(std::vector<Target>& out, const void* key, int rank, const SDL_
         return;
     Target t;
     t.rank = rank;
+    t.key = key;
     t.x = r.x + r.w / 2.0;
     t.y = r.y + r.h / 2.0;
     t.vx = t.vy = 0;
@@ -156,4 +175,124 @@ void Gunner::look(std::vector<Target>& out)
         }
     }
     last_.swap(seen_);
+}
+
+void Gunner::keep_time()
+{
+    if (!person_ || pressing_ == 0 || !tapping_ || static_cast<Sint32>(Velmor::ticks() - releaseAt_) < 0)
+        return;
+    let_arrow_go(Velmor::ticks());
+}
+
+bool Gunner::tap_ends(Uint32& at) const
+{
+    at = releaseAt_;
+    return person_ && pressing_ != 0 && tapping_;
+}
+
+void Gunner::let_arrow_go(Uint32 now)
+{
+    press(0, now, 0);
+    std::uniform_int_distribution<int> gap(how_.gapMinMs, how_.gapMaxMs);
+    pressAgainAt_ = now + gap(chance_);
+}
+
+bool Gunner::choose(const std::vector<Target>& seen, const Target*& best, double& aim)
+{
+    best = NULL;
+    for (size_t i = 0; i < seen.size(); ++i)
+    {
+        const Target& t = seen[i];
+        const double a = aim_for(t);
+        if (a < Tufek::AIM_MIN || a > Tufek::AIM_MAX)
+            continue;
+        bool better = best == NULL || t.rank < best->rank;
+        if (best != NULL && t.rank == best->rank)
+            better = t.y > best->y;
+        if (better)
+        {
+            best = &t;
+            aim = a;
+        }
+    }
+    if (best == NULL)
+        return false;
+    // A new mark: a new misjudgement of where the cross should go.
+    if (best->key != mark_)
+    {
+        mark_ = best->key;
+        markError_ = how_.aimError > 0 ? std::normal_distribution<double>(0, how_.aimError)(chance_) : 0;
+    }
+    aim += markError_;
+    return true;
+}
+
+void Gunner::press(int direction, Uint32 now, Uint32 tapMs)
+{
+    pressing_ = direction;
+    tapping_ = tapMs > 0;
+    releaseAt_ = now + tapMs;
+    left_.hold(direction < 0);
+    right_.hold(direction > 0);
+}
+
+// He looks (what he sees is his delay old), picks a mark as the machine
+// does, and moves the cross towards where he thinks it should go: a tap for
+// a step or two, else a hold let go once the cross has got there. The cross
+// itself he knows: it goes where his own presses take it.
+void Gunner::play_frame_as_person()
+{
+    const Uint32 now = Velmor::ticks();
+    Sight sight;
+    sight.at = now;
+    look(sight.targets);
+    sights_.push_back(sight);
+    while (sights_.size() > 1 && now - sights_[1].at >= static_cast<Uint32>(how_.delayMs))
+        sights_.pop_front();
+    const bool seeing = defending_ && now - sights_.front().at >= static_cast<Uint32>(how_.delayMs);
+
+    std::vector<Target> seen;
+    if (seeing)
+    {
+        seen = sights_.front().targets;
+        if (how_.predicts)
+        {
+            const double frames = (now - sights_.front().at) / FRAME_MS;
+            for (size_t i = 0; i < seen.size(); ++i)
+            {
+                seen[i].x += seen[i].vx * frames;
+                seen[i].y += seen[i].vy * frames;
+            }
+        }
+    }
+    const Target* best = NULL;
+    double aim = 0;
+    const bool marked = seeing && choose(seen, best, aim);
+    const double off = marked ? aim - engine_.aimX : 0;
+    const int steps = static_cast<int>(off >= 0 ? std::floor(off / STEP + 0.5) : -std::floor(-off / STEP + 0.5));
+
+    if (pressing_ != 0)
+    {
+        // A tap ends on time; a hold once the cross is there (or past).
+        const bool done = tapping_ ? static_cast<Sint32>(now - releaseAt_) >= 0 : steps * pressing_ <= 0;
+        if (done)
+            let_arrow_go(now);
+    }
+    else if (marked && steps != 0 && static_cast<Sint32>(now - pressAgainAt_) >= 0)
+    {
+        const int direction = steps > 0 ? 1 : -1;
+        if (std::abs(steps) <= how_.tapSteps)
+        {
+            std::uniform_int_distribution<int> tap(how_.tapMinMs, how_.tapMaxMs);
+            press(direction, now, tap(chance_));
+        }
+        else
+            press(direction, now, 0);
+    }
+
+    // Fire when the cross is on the chosen mark, or on any other he sees.
+    bool onMark = marked && std::fabs(off) <= 8;
+    for (size_t i = 0; i < seen.size() && marked && !onMark; ++i)
+        onMark = std::fabs(aim_for(seen[i]) - engine_.aimX) <= 4;
+    fire_.hold(onMark);
 }
