@@ -48,10 +48,12 @@ def headless():
 
 def check_text(what, got, want, options):
     if isinstance(want, str):
-        assert got == want, "%s of %s: %r, not %r" % (what, options, got, want)
+        if got != want:
+            raise AssertionError("%s of %s: %r, not %r" % (what, options, got, want))
     else:
         missing = [w for w in want if w not in got]
-        assert not missing, "%s of %s lacks %s:\n%s" % (what, options, missing, got)
+        if missing:
+            raise AssertionError("%s of %s lacks %s:\n%s" % (what, options, missing, got))
 
 
 def option_table():
@@ -59,7 +61,8 @@ def option_table():
         # Started from another folder: the answers need no data.
         r = subprocess.run(GAME + options, cwd="/", env=headless(), capture_output=True, text=True,
                            timeout=30)
-        assert r.returncode == status, "%s: status %d, not %d" % (options, r.returncode, status)
+        if r.returncode != status:
+            raise AssertionError("%s: status %d, not %d" % (options, r.returncode, status))
         check_text("stdout", r.stdout, out, options)
         check_text("stderr", r.stderr, err, options)
         print("%-22s status %d, %d lines out, %d lines on stderr" %
@@ -71,7 +74,8 @@ def answer_that_cannot_be_written():
         with open("/dev/full", "w") as full:
             r = subprocess.run(GAME + options, env=headless(), stdout=full, stderr=subprocess.PIPE,
                                timeout=30)
-        assert r.returncode == 1, "%s into a full disk: status %d" % (options, r.returncode)
+        if r.returncode != 1:
+            raise AssertionError("%s into a full disk: status %d" % (options, r.returncode))
     print("--version and --help into a full disk: status 1")
 
 
@@ -80,11 +84,13 @@ def no_option_plays():
                             stderr=subprocess.PIPE, text=True)
     try:
         time.sleep(3)
-        assert game.poll() is None, "with no option the game ended at once: %s" % (game.communicate(),)
+        if game.poll() is not None:
+            raise AssertionError("with no option the game ended at once: %s" % (game.communicate(),))
     finally:
         game.kill()
     out, err = game.communicate()
-    assert "Usage" not in out + err, out + err
+    if "Usage" in out + err:
+        raise AssertionError(out + err)
     print("no option: the game runs")
 
 
@@ -99,18 +105,22 @@ def changelog_top():
 
 def one_version():
     changelog, day = changelog_top()
-    assert changelog == VERSION, "debian/changelog: %s, the build: %s" % (changelog, VERSION)
+    if changelog != VERSION:
+        raise AssertionError("debian/changelog: %s, the build: %s" % (changelog, VERSION))
 
     metainfo = ET.parse(os.path.join(BUILD, "dist", "org.skarvo.skarvo.metainfo.xml"))
     releases = [r.get("version") for r in metainfo.getroot().iter("release")]
-    assert releases[:1] == [VERSION], "AppStream releases: %s, the build: %s" % (releases, VERSION)
+    if releases[:1] != [VERSION]:
+        raise AssertionError("AppStream releases: %s, the build: %s" % (releases, VERSION))
     date = metainfo.getroot().find("releases/release").get("date")
-    assert date == day, "AppStream release of %s, debian/changelog's of %s" % (date, day)
+    if date != day:
+        raise AssertionError("AppStream release of %s, debian/changelog's of %s" % (date, day))
 
     with open(os.path.join(ROOT, "README.md")) as f:
         readme = f.read()
     said = re.findall(r"Version (\d+\.\d+\.\d+)", readme)
-    assert said and all(v == VERSION for v in said), "README says version %s, the build: %s" % (said, VERSION)
+    if not (said and all(v == VERSION for v in said)):
+        raise AssertionError("README says version %s, the build: %s" % (said, VERSION))
     print("version %s in the program, debian/changelog, the AppStream file (%s) and the README" % (VERSION, date))
 
 

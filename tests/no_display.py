@@ -60,18 +60,23 @@ def refuses_the_fallback():
     status = game.wait()
     out += read_some(master, 1)
     os.close(master)
-    assert len(CONTROL.sub(b"", out)) < 20000, "the game was drawn as letters in the terminal"
+    if len(CONTROL.sub(b"", out)) >= 20000:
+        raise AssertionError("the game was drawn as letters in the terminal")
     text = CONTROL.sub(b"", out).decode("latin-1")
     lines = [line for line in text.replace("\r", "").split("\n") if line.strip()]
     # Each message one line, and no empty line after the last.
-    assert text.replace("\r", "").endswith("Error in initialize\n"), repr(text[-80:])
+    if not text.replace("\r", "").endswith("Error in initialize\n"):
+        raise AssertionError(repr(text[-80:]))
     print("without a display the program wrote:", lines, flush=True)
     # SDL 1.2 over SDL 2 tries Wayland first, and libwayland complains of
     # the session it does not find: its line, not the game's.
     lines = [line for line in lines if not line.startswith("error: XDG_RUNTIME_DIR")]
-    assert status == 1, "exit status %d" % status
-    assert lines[0].startswith("No usable display:"), lines
-    assert lines[1:] == ["Error in initialize"], lines
+    if status != 1:
+        raise AssertionError("exit status %d" % status)
+    if not lines[0].startswith("No usable display:"):
+        raise AssertionError(lines)
+    if lines[1:] != ["Error in initialize"]:
+        raise AssertionError(lines)
 
 
 def refuses_a_driver_it_lacks():
@@ -84,8 +89,10 @@ def refuses_a_driver_it_lacks():
     lines = [line for line in CONTROL.sub(b"", out).decode("latin-1").replace("\r", "").split("\n")
              if line.strip()]
     print("asked for the text driver, SDL 1.2 over SDL 2 wrote:", lines, flush=True)
-    assert status == 1, "exit status %d" % status
-    assert len(lines) == 2 and "caca" in lines[0] and lines[1] == "Error in initialize", lines
+    if status != 1:
+        raise AssertionError("exit status %d" % status)
+    if not (len(lines) == 2 and "caca" in lines[0] and lines[1] == "Error in initialize"):
+        raise AssertionError(lines)
 
 
 def plays_in_letters_when_asked():
@@ -96,13 +103,16 @@ def plays_in_letters_when_asked():
             out += read_some(master, 0.5)
             if len(CONTROL.sub(b"", out)) > 20000 or game.poll() is not None:
                 break
-        assert game.poll() is None, "the program ended with status %d" % game.returncode
-        assert len(CONTROL.sub(b"", out)) > 20000, "the menu was not drawn in the terminal"
+        if game.poll() is not None:
+            raise AssertionError("the program ended with status %d" % game.returncode)
+        if len(CONTROL.sub(b"", out)) <= 20000:
+            raise AssertionError("the menu was not drawn in the terminal")
         os.write(master, b"\x1b")  # Escape on the menu quits
         deadline = time.monotonic() + 30
         while game.poll() is None and time.monotonic() < deadline:
             read_some(master, 0.2)  # keep the terminal drained
-        assert game.poll() == 0, "after Escape: %s" % game.poll()
+        if game.poll() != 0:
+            raise AssertionError("after Escape: %s" % game.poll())
         print("asked for by name, the text driver drew %d bytes; Escape quit with status 0" % len(out))
     finally:
         if game.poll() is None:
