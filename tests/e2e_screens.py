@@ -172,9 +172,13 @@ def refused(size, depth):
         done = subprocess.run(GAME, cwd=ROOT, env=env, capture_output=True, text=True, timeout=30)
         if done.returncode != 1:
             raise AssertionError("%s: status %d" % (name, done.returncode))
-        if "Error in initialize" not in done.stderr.splitlines():
+        # One line, which says it is the display that cannot be used.
+        if not (done.stderr.count("\n") == 1 and done.stderr.startswith("This display (")):
             raise AssertionError(done.stderr)
-        print(name, "- no renderer on SDL 1.2 over SDL 2: ended at start with status 1", flush=True)
+        if done.stdout != "":
+            raise AssertionError(done.stdout)
+        print(name, "- no renderer on SDL 1.2 over SDL 2: ended at start with status 1 and one line:",
+              done.stderr.strip(), flush=True)
     finally:
         xvfb.terminate()
         xvfb.wait()

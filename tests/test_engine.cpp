@@ -26,7 +26,7 @@ Uint32 pixel(SDL_Surface* s, int x, int y)
 
 TEST_F(EngineTest, StartsOnTheMenuWithItsSettings)
 {
-    EXPECT_EQ(engine->gameState, 0);
+    EXPECT_EQ(engine->gameState, Engine::MENU);
     EXPECT_EQ(engine->level, 1);
     EXPECT_FALSE(engine->quit);
     EXPECT_EQ(engine->viewRect.x, 320);
@@ -155,7 +155,7 @@ TEST_F(EngineTest, StartActsOnItsPress)
     engine->play_from(1, 0);
     key(SDLK_ESCAPE, true);
     engine->handle_events();
-    EXPECT_EQ(engine->gameState, 0);
+    EXPECT_EQ(engine->gameState, Engine::MENU);
     // Held on: the menu stays, the game does not quit.
     for (int i = 0; i < 5; ++i)
         engine->handle_events();
@@ -176,19 +176,19 @@ TEST_F(EngineTest, SelectStartsTheGameOnlyFromTheMenuAndStartWins)
     key(SDLK_RETURN, true);
     key(SDLK_ESCAPE, true);
     engine->handle_events();
-    EXPECT_EQ(engine->gameState, 0); // START over SELECT
+    EXPECT_EQ(engine->gameState, Engine::MENU); // START over SELECT
     EXPECT_TRUE(engine->quit);
 
     engine->quit = false;
     key(SDLK_ESCAPE, false);
     engine->handle_events(); // SELECT still held, START released
-    EXPECT_EQ(engine->gameState, 1);
+    EXPECT_EQ(engine->gameState, Engine::PLAYING);
     EXPECT_EQ(engine->scrollX, 0);
 
     key(SDLK_RETURN, false);
     key(SDLK_KP_ENTER, true);
     engine->handle_events(); // SELECT in the game does nothing
-    EXPECT_EQ(engine->gameState, 1);
+    EXPECT_EQ(engine->gameState, Engine::PLAYING);
 }
 
 TEST_F(EngineTest, ClosingTheWindowQuits)
@@ -242,4 +242,3 @@ TEST_F(EngineTest, MenuShowsItsPictureAndPrompt)
     EXPECT_GT(prompt, 200);
     EXPECT_EQ(pixel(screen, 5, 5), pixel(engine->menu, 5, 5));
 }
-

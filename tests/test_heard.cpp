@@ -64,7 +64,7 @@ TEST_F(HeardEngineTest, MenuTunePlaysAndFadesWhenTheGameStarts)
     EXPECT_TRUE(Mix_PlayingMusic());
     key(SDLK_RETURN, true);
     engine->handle_events();
-    EXPECT_EQ(engine->gameState, 1);
+    EXPECT_EQ(engine->gameState, Engine::PLAYING);
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
 }
 
@@ -78,7 +78,7 @@ TEST_F(HeardEngineTest, EveryShotIsHeardOnce)
     const long start = ftell(f);
     fclose(f);
 
-    engine->gameState = 1;
+    engine->gameState = Engine::PLAYING;
     key(SDLK_SPACE, true);
     int shots = 0;
     for (Uint32 t0 = SDL_GetTicks(); SDL_GetTicks() - t0 < 1100; SDL_Delay(1))
@@ -124,7 +124,7 @@ TEST_F(HeardEngineTest, TheGunHasAChannelOfItsOwn)
     }
     EXPECT_EQ(Mix_Playing(-1), AudioDevice::EFFECT_CHANNELS);
     SDL_Delay(250); // the gun's first shot may come
-    engine->gameState = 1;
+    engine->gameState = Engine::PLAYING;
     key(SDLK_SPACE, true);
     engine->handle_events();
     EXPECT_EQ(Mix_Playing(AudioDevice::OWN_CHANNEL), 1);
@@ -268,7 +268,7 @@ TEST_F(SlowHeardEngineTest, SirenCutsAFadingMenuTuneInsteadOfWaiting)
     // The game resumed from the menu on the boss stage's first frame.
     Mix_PlayMusic(engine->menuMusic, -1);
     engine->play_from(1, 1900);
-    engine->gameState = 0; // left for the menu
+    engine->gameState = Engine::MENU; // left for the menu
     key(SDLK_RETURN, true);
     engine->handle_events();
     ASSERT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
@@ -302,7 +302,7 @@ const QuitWay QUIT_WAYS[] = {
           e.frame_pass();
           push_key(SDLK_ESCAPE, false);
           e.frame_pass();
-          ASSERT_EQ(e.gameState, 0);
+          ASSERT_EQ(e.gameState, Engine::MENU);
           push_key(SDLK_ESCAPE, true);
       } },
 };
@@ -324,7 +324,7 @@ TEST_P(QuitDuringFadeTest, EngineIsGoneBeforeTheMenuTunesFadeWouldEnd)
     key(SDLK_RETURN, true);
     engine->frame_pass();
     key(SDLK_RETURN, false);
-    ASSERT_EQ(engine->gameState, 1);
+    ASSERT_EQ(engine->gameState, Engine::PLAYING);
     ASSERT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
     const Uint32 fadeEnds = SDL_GetTicks() + 5000;
 

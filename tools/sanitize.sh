@@ -9,3 +9,6 @@ cmake --build "$top/build-asan" -j"$(nproc)"
 cd "$top/build-asan"
 # The data generator's tests run on Python alone, as they did with test.sh.
 ctest -j"$(nproc)" --output-on-failure --timeout 1800 -E '^resgen\.'
+# The reading of kept records, fuzzed under the same sanitizers (clang's
+# libFuzzer), for about a minute.
+"$top/tools/fuzz_kept.sh"
