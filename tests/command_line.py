@@ -138,18 +138,22 @@ def one_licence():
     with open(os.path.join(ROOT, "COPYING")) as f:
         copying = f.read()
     lines = [line.strip() for line in copying.splitlines()]
-    assert lines[:2] == ["GNU GENERAL PUBLIC LICENSE", "Version 2, June 1991"], lines[:2]
-    assert "END OF TERMS AND CONDITIONS" in lines and lines[-1] == "Public License instead of this License.", \
-        "COPYING is not the GPL version 2 whole"
+    if lines[:2] != ["GNU GENERAL PUBLIC LICENSE", "Version 2, June 1991"]:
+        raise AssertionError(lines[:2])
+    if not ("END OF TERMS AND CONDITIONS" in lines and lines[-1] == "Public License instead of this License."):
+        raise AssertionError("COPYING is not the GPL version 2 whole")
     # Debian's copy of the same text, where there is one: unmodified.
     debians = "/usr/share/common-licenses/GPL-2"
     if os.path.exists(debians):
         with open(debians) as f:
-            assert copying == f.read(), "COPYING differs from %s" % debians
+            if copying != f.read():
+                raise AssertionError("COPYING differs from %s" % debians)
 
     metainfo = ET.parse(os.path.join(BUILD, "dist", "org.skarvo.skarvo.metainfo.xml")).getroot()
-    assert metainfo.findtext("project_license") == "GPL-2.0-or-later", metainfo.findtext("project_license")
-    assert metainfo.findtext("metadata_license") == "CC0-1.0", metainfo.findtext("metadata_license")
+    if metainfo.findtext("project_license") != "GPL-2.0-or-later":
+        raise AssertionError(metainfo.findtext("project_license"))
+    if metainfo.findtext("metadata_license") != "CC0-1.0":
+        raise AssertionError(metainfo.findtext("metadata_license"))
 
     with open(os.path.join(ROOT, "debian", "copyright")) as f:
         paragraphs = [p for p in f.read().split("\n\n") if p.strip()]
@@ -158,8 +162,10 @@ def one_licence():
         fields = dict(re.findall(r"^(Files|License): *(.*)$", p, re.M))
         if "Files" in fields:
             files[fields["Files"]] = fields["License"]
-    assert files.get("*") == "GPL-2+", "debian/copyright, Files: *: %s" % files.get("*")
-    assert files.get("dist/org.skarvo.skarvo.metainfo.xml.in") == "CC0-1.0", files
+    if files.get("*") != "GPL-2+":
+        raise AssertionError("debian/copyright, Files: *: %s" % files.get("*"))
+    if files.get("dist/org.skarvo.skarvo.metainfo.xml.in") != "CC0-1.0":
+        raise AssertionError(files)
     print("GPL 2 or later in --version, COPYING, the AppStream file and debian/copyright")
 
 
