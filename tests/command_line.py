@@ -56,10 +56,12 @@ def headless():
 
 def check_text(what, got, want, options):
     if isinstance(want, str):
-        assert got == want, "%s of %s: %r, not %r" % (what, options, got, want)
+        if got != want:
+            raise AssertionError("%s of %s: %r, not %r" % (what, options, got, want))
     else:
         missing = [w for w in want if w not in got]
-        assert not missing, "%s of %s lacks %s:\n%s" % (what, options, missing, got)
+        if missing:
+            raise AssertionError("%s of %s lacks %s:\n%s" % (what, options, missing, got))
 
 
 def option_table():
@@ -67,7 +69,8 @@ def option_table():
         # Started from another folder: the answers need no data.
         r = subprocess.run(GAME + options, cwd="/", env=headless(), capture_output=True, text=True,
                            timeout=30)
-        assert r.returncode == status, "%s: status %d, not %d" % (options, r.returncode, status)
+        if r.returncode != status:
+            raise AssertionError("%s: status %d, not %d" % (options, r.returncode, status))
         check_text("stdout", r.stdout, out, options)
         check_text("stderr", r.stderr, err, options)
         print("%-22s status %d, %d lines out, %d lines on stderr" %
@@ -79,7 +82,8 @@ def answer_that_cannot_be_written():
         with open("/dev/full", "w") as full:
             r = subprocess.run(GAME + options, env=headless(), stdout=full, stderr=subprocess.PIPE,
                                timeout=30)
-        assert r.returncode == 1, "%s into a full disk: status %d" % (options, r.returncode)
+        if r.returncode != 1:
+            raise AssertionError("%s into a full disk: status %d" % (options, r.returncode))
     print("--version and --help into a full disk: status 1")
 
 
@@ -88,11 +92,13 @@ def no_option_plays():
                             stderr=subprocess.PIPE, text=True)
     try:
         time.sleep(3)
-        assert game.poll() is None, "with no option the game ended at once: %s" % (game.communicate(),)
+        if game.poll() is not None:
+            raise AssertionError("with no option the game ended at once: %s" % (game.communicate(),))
     finally:
         game.kill()
     out, err = game.communicate()
-    assert "Usage" not in out + err, out + err
+    if "Usage" in out + err:
+        raise AssertionError(out + err)
     print("no option: the game runs")
 
 
@@ -107,18 +113,22 @@ def changelog_top():
 
 def one_version():
     changelog, day = changelog_top()
-    assert changelog == VERSION, "debian/changelog: %s, the build: %s" % (changelog, VERSION)
+    if changelog != VERSION:
+        raise AssertionError("debian/changelog: %s, the build: %s" % (changelog, VERSION))
 
     metainfo = ET.parse(os.path.join(BUILD, "dist", "org.skarvo.skarvo.metainfo.xml"))
     releases = [r.get("version") for r in metainfo.getroot().iter("release")]
-    assert releases[:1] == [VERSION], "AppStream releases: %s, the build: %s" % (releases, VERSION)
+    if releases[:1] != [VERSION]:
+        raise AssertionError("AppStream releases: %s, the build: %s" % (releases, VERSION))
     date = metainfo.getroot().find("releases/release").get("date")
-    assert date == day, "AppStream release of %s, debian/changelog's of %s" % (date, day)
+    if date != day:
+        raise AssertionError("AppStream release of %s, debian/changelog's of %s" % (date, day))
 
     with open(os.path.join(ROOT, "README.md")) as f:
         readme = f.read()
     said = re.findall(r"Version (\d+\.\d+\.\d+)", readme)
-    assert said and all(v == VERSION for v in said), "README says version %s, the build: %s" % (said, VERSION)
+    if not (said and all(v == VERSION for v in said)):
+        raise AssertionError("README says version %s, the build: %s" % (said, VERSION))
     print("version %s in the program, debian/changelog, the AppStream file (%s) and the README" % (VERSION, date))
 
 
@@ -128,18 +138,22 @@ def one_licence():
     with open(os.path.join(ROOT, "COPYING")) as f:
         copying = f.read()
     lines = [line.strip() for line in copying.splitlines()]
-    assert lines[:2] == ["GNU GENERAL PUBLIC LICENSE", "Version 2, June 1991"], lines[:2]
-    assert "END OF TERMS AND CONDITIONS" in lines and lines[-1] == "Public License instead of this License.", \
-        "COPYING is not the GPL version 2 whole"
+    if lines[:2] != ["GNU GENERAL PUBLIC LICENSE", "Version 2, June 1991"]:
+        raise AssertionError(lines[:2])
+    if not ("END OF TERMS AND CONDITIONS" in lines and lines[-1] == "Public License instead of this License."):
+        raise AssertionError("COPYING is not the GPL version 2 whole")
     # Debian's copy of the same text, where there is one: unmodified.
     debians = "/usr/share/common-licenses/GPL-2"
     if os.path.exists(debians):
         with open(debians) as f:
-            assert copying == f.read(), "COPYING differs from %s" % debians
+            if copying != f.read():
+                raise AssertionError("COPYING differs from %s" % debians)
 
     metainfo = ET.parse(os.path.join(BUILD, "dist", "org.skarvo.skarvo.metainfo.xml")).getroot()
-    assert metainfo.findtext("project_license") == "GPL-2.0-or-later", metainfo.findtext("project_license")
-    assert metainfo.findtext("metadata_license") == "CC0-1.0", metainfo.findtext("metadata_license")
+    if metainfo.findtext("project_license") != "GPL-2.0-or-later":
+        raise AssertionError(metainfo.findtext("project_license"))
+    if metainfo.findtext("metadata_license") != "CC0-1.0":
+        raise AssertionError(metainfo.findtext("metadata_license"))
 
     with open(os.path.join(ROOT, "debian", "copyright")) as f:
         paragraphs = [p for p in f.read().split("\n\n") if p.strip()]
@@ -148,8 +162,10 @@ def one_licence():
         fields = dict(re.findall(r"^(Files|License): *(.*)$", p, re.M))
         if "Files" in fields:
             files[fields["Files"]] = fields["License"]
-    assert files.get("*") == "GPL-2+", "debian/copyright, Files: *: %s" % files.get("*")
-    assert files.get("dist/org.skarvo.skarvo.metainfo.xml.in") == "CC0-1.0", files
+    if files.get("*") != "GPL-2+":
+        raise AssertionError("debian/copyright, Files: *: %s" % files.get("*"))
+    if files.get("dist/org.skarvo.skarvo.metainfo.xml.in") != "CC0-1.0":
+        raise AssertionError(files)
     print("GPL 2 or later in --version, COPYING, the AppStream file and debian/copyright")
 
 

@@ -35,10 +35,13 @@ def check_files(prefix):
                     os.path.join(share, "metainfo", "org.skarvo.skarvo.metainfo.xml")], check=True)
     for size in (16, 32, 48, 64, 128, 256):
         icon = Image.open(os.path.join(share, "icons", "hicolor", "%dx%d" % (size, size), "apps", "skarvo.png"))
-        assert icon.size == (size, size) and icon.mode == "RGBA", (size, icon.size, icon.mode)
-    assert os.path.isfile(os.path.join(share, "games", "skarvo", "res", "gfx", "menu.jpg"))
-    assert os.path.isfile(os.path.join(share, "man", "man6", "skarvo.6")) \
-        or os.path.isfile(os.path.join(share, "man", "man6", "skarvo.6.gz")), "no manual page"
+        if not (icon.size == (size, size) and icon.mode == "RGBA"):
+            raise AssertionError((size, icon.size, icon.mode))
+    if not os.path.isfile(os.path.join(share, "games", "skarvo", "res", "gfx", "menu.jpg")):
+        raise AssertionError("no res/gfx/menu.jpg in the installed data")
+    if not (os.path.isfile(os.path.join(share, "man", "man6", "skarvo.6"))
+            or os.path.isfile(os.path.join(share, "man", "man6", "skarvo.6.gz"))):
+        raise AssertionError("no manual page")
     parser = configparser.ConfigParser(interpolation=None)
     parser.read(entry)
     return parser["Desktop Entry"]["Exec"].split()
@@ -88,20 +91,24 @@ def play_installed(prefix):
             time.sleep(1.5)
 
             x, y, w, h = window_test.geometry(window)
-            assert (w, h) == (1280, 960), (w, h)
+            if (w, h) != (1280, 960):
+                raise AssertionError((w, h))
             path = os.path.join(OUT, "1-installed-menu.png")
             subprocess.run(["import", "-window", "root", path], check=True)
             menu = window_test.game_picture(Image.open(path).convert("RGB"), x, y, 4)
             menu_picture = Image.open(os.path.join(prefix, "share", "games", "skarvo", "res", "gfx",
                                                    "menu.jpg")).convert("RGB")
-            assert window_test.mean_difference(menu, menu_picture, (0, 0, 320, 55)) < 6, "no menu"
+            if window_test.mean_difference(menu, menu_picture, (0, 0, 320, 55)) >= 6:
+                raise AssertionError("no menu")
 
             window_test.key("Escape", window)
             status = game.wait(timeout=5)
             said = game.stdout.read().strip().splitlines()
             game = None
-            assert status == 0, "the installed game ended with status %d" % status
-            assert len(said) == 1 and "plays silently" in said[0], said
+            if status != 0:
+                raise AssertionError("the installed game ended with status %d" % status)
+            if not (len(said) == 1 and "plays silently" in said[0]):
+                raise AssertionError(said)
             print("installed into", prefix, "and started as", " ".join(command), "from", elsewhere,
                   "- menu at 4x, silent:", said[0])
 
@@ -112,11 +119,13 @@ def play_installed(prefix):
             game = subprocess.Popen([program], cwd=elsewhere, stderr=subprocess.PIPE, text=True,
                                     env=dict(env, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
             time.sleep(2)
-            assert game.poll() is None, "the installed program ended: %s" % game.stderr.read()
+            if game.poll() is not None:
+                raise AssertionError("the installed program ended: %s" % game.stderr.read())
             game.terminate()
             status = game.wait(timeout=5)
             game = None
-            assert status == 0, "the installed program ended with status %d" % status
+            if status != 0:
+                raise AssertionError("the installed program ended with status %d" % status)
             print("the installed program", os.path.relpath(program, prefix), "started by itself from", elsewhere,
                   "found its data")
         finally:

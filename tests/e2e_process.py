@@ -46,7 +46,8 @@ def shows_the_menu(game, display, name):
     shot = x_screen.grab(display, (x, y, x + w, y + h))
     shot.save(os.path.join(OUT, name + ".png"))
     menu = window_test.game_picture(shot, 0, 0, w // 320)
-    assert window_test.mean_difference(menu, MENU, (0, 0, 320, 55)) < 6, name + ": the menu is not shown"
+    if window_test.mean_difference(menu, MENU, (0, 0, 320, 55)) >= 6:
+        raise AssertionError(name + ": the menu is not shown")
     return window
 
 
@@ -56,7 +57,8 @@ def ends(game, sig, within, name):
         status = game.wait(timeout=within)
     except subprocess.TimeoutExpired:
         raise AssertionError("%s: still running %g s after signal %d" % (name, within, sig))
-    assert status == 0, "%s: status %d after signal %d" % (name, status, sig)
+    if status != 0:
+        raise AssertionError("%s: status %d after signal %d" % (name, status, sig))
 
 
 def closed_descriptors(display):
@@ -84,7 +86,8 @@ def closed_pipe_then_hang_up(display):
         window = shows_the_menu(game, display, "2-closed-pipe")
         window_test.key("Return", window)  # plays on
         time.sleep(0.5)
-        assert game.poll() is None, "the game ended on its closed output with status %d" % game.returncode
+        if game.poll() is not None:
+            raise AssertionError("the game ended on its closed output with status %d" % game.returncode)
         ends(game, signal.SIGHUP, 2, "hang-up")
         print("output into a closed pipe: played on; SIGHUP quit with status 0", flush=True)
     finally:
@@ -98,7 +101,8 @@ def from_the_root(display):
     try:
         window = shows_the_menu(game, display, "3-from-root")
         window_test.key("Escape", window)
-        assert game.wait(timeout=5) == 0, "status %d" % game.returncode
+        if game.wait(timeout=5) != 0:
+            raise AssertionError("status %d" % game.returncode)
         print("started from /: found its data, showed the menu, quit with status 0", flush=True)
     finally:
         if game.poll() is None:
@@ -113,9 +117,12 @@ def no_data_anywhere():
                            env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"))
         real = os.path.realpath(elsewhere)
         installed = os.path.normpath(os.path.join(real, "..", "..", "share", "games", "skarvo"))
-        assert r.returncode == 1, "status %d" % r.returncode
-        assert r.stdout == "", r.stdout
-        assert r.stderr == "No game data: res/ is in none of these folders: %s, %s\n" % (real, installed), r.stderr
+        if r.returncode != 1:
+            raise AssertionError("status %d" % r.returncode)
+        if r.stdout != "":
+            raise AssertionError(r.stdout)
+        if r.stderr != "No game data: res/ is in none of these folders: %s, %s\n" % (real, installed):
+            raise AssertionError(r.stderr)
         print("no data anywhere: status 1 and one line:", r.stderr.strip(), flush=True)
 
 

@@ -93,8 +93,10 @@ def shown_right(display, box, factor, depth, menu, reference, shot):
             break
         time.sleep(0.2)
     picture.save(shot)
-    assert wrong < limit, "%s: the picture is off by %.1f" % (os.path.basename(shot), wrong)
-    assert credits_move(display, box, factor, top), os.path.basename(shot) + ": the picture is still"
+    if wrong >= limit:
+        raise AssertionError("%s: the picture is off by %.1f" % (os.path.basename(shot), wrong))
+    if not credits_move(display, box, factor, top):
+        raise AssertionError(os.path.basename(shot) + ": the picture is still")
     return picture, wrong
 
 
@@ -114,7 +116,8 @@ def play(size, depth, menu, references):
         # than the screen.
         factor = fit(size[0] - 32, size[1] - 64)
         x, y, w, h = window_test.geometry(window)
-        assert (w, h) == (min(size[0], 320 * factor), min(size[1], 240 * factor)), (name, w, h)
+        if (w, h) != (min(size[0], 320 * factor), min(size[1], 240 * factor)):
+            raise AssertionError((name, w, h))
         box = (x, y, x + w, y + h)
         shown, window_wrong = shown_right(display, box, factor, depth, menu, references.get(("window", size)),
                                           os.path.join(OUT, name + "-window.png"))
@@ -138,14 +141,16 @@ def play(size, depth, menu, references):
             if window_test.geometry(window)[2:] == (w, h):
                 break
             time.sleep(0.1)
-        assert window_test.geometry(window)[2:] == (w, h), name + ": the window came back at another size"
+        if window_test.geometry(window)[2:] != (w, h):
+            raise AssertionError(name + ": the window came back at another size")
         shown_right(display, box, factor, depth, menu, references[("window", size)],
                     os.path.join(OUT, name + "-window-again.png"))
 
         window_test.key("Escape", window)
         status = game.wait(timeout=5)
         game = None
-        assert status == 0, "%s: the game ended with status %d" % (name, status)
+        if status != 0:
+            raise AssertionError("%s: the game ended with status %d" % (name, status))
         print(name, "- window %dx%d, fullscreen at %dx, both live, off by %.1f and %.1f from %s; quit with 0"
               % (w, h, full_factor, window_wrong, full_wrong, "the menu" if depth == 24 else "24 bits"), flush=True)
     finally:
@@ -165,10 +170,13 @@ def refused(size, depth):
     try:
         env = window_test.game_env(display, kept)
         done = subprocess.run(GAME, cwd=ROOT, env=env, capture_output=True, text=True, timeout=30)
-        assert done.returncode == 1, "%s: status %d" % (name, done.returncode)
+        if done.returncode != 1:
+            raise AssertionError("%s: status %d" % (name, done.returncode))
         # One line, which says it is the display that cannot be used.
-        assert done.stderr.count("\n") == 1 and done.stderr.startswith("This display ("), done.stderr
-        assert done.stdout == "", done.stdout
+        if not (done.stderr.count("\n") == 1 and done.stderr.startswith("This display (")):
+            raise AssertionError(done.stderr)
+        if done.stdout != "":
+            raise AssertionError(done.stdout)
         print(name, "- no renderer on SDL 1.2 over SDL 2: ended at start with status 1 and one line:",
               done.stderr.strip(), flush=True)
     finally:

@@ -65,15 +65,16 @@ def game_picture(img, x, y, factor):
     checking that every block of the enlargement is one colour."""
     shown = img.crop((x, y, x + 320 * factor, y + 240 * factor))
     small = shown.resize((320, 240), Image.NEAREST)
-    assert ImageChops.difference(small.resize(shown.size, Image.NEAREST), shown).getbbox() is None, \
-        "the picture at %dx is not crisp" % factor
+    if ImageChops.difference(small.resize(shown.size, Image.NEAREST), shown).getbbox() is not None:
+        raise AssertionError("the picture at %dx is not crisp" % factor)
     return small
 
 
 def shot(name, window, factor):
     """The game's picture in its window, which must be factor times its size."""
     x, y, w, h = geometry(window)
-    assert (w, h) == (320 * factor, 240 * factor), "window is %dx%d, not %dx" % (w, h, factor)
+    if (w, h) != (320 * factor, 240 * factor):
+        raise AssertionError("window is %dx%d, not %dx" % (w, h, factor))
     return game_picture(screen(name), x, y, factor)
 
 
@@ -115,7 +116,8 @@ def find_window(name, env, process):
             return r.stdout.split()[0]
         if process.poll() is not None:
             print("Xvfb on", DISPLAY, "said:", open(os.path.join(OUT, "xvfb.log")).read())
-        assert process.poll() is None, "%s ended at start with status %d" % (process.args[0], process.returncode)
+        if process.poll() is not None:
+            raise AssertionError("%s ended at start with status %d" % (process.args[0], process.returncode))
         time.sleep(0.1)
     raise AssertionError("the window %s did not appear" % name)
 
@@ -135,7 +137,8 @@ def start_game(env):
 def quit_game(game, window):
     key("Escape", window)
     status = game.wait(timeout=5)
-    assert status == 0, "the game ended with status %d" % status
+    if status != 0:
+        raise AssertionError("the game ended with status %d" % status)
 
 
 def remembered_round(env, menu_picture, battlefield, sky, title):
@@ -150,17 +153,21 @@ def remembered_round(env, menu_picture, battlefield, sky, title):
         time.sleep(1.0)
         shot("9-menu-3x-muted", window, 3)
         kept = open(settings).read()
-        assert "factor 3\n" in kept and "mute 1\n" in kept and "fullscreen 0\n" in kept, kept
+        if not ("factor 3\n" in kept and "mute 1\n" in kept and "fullscreen 0\n" in kept):
+            raise AssertionError(kept)
 
         key("Return", window)
         time.sleep(1.5)
         before = shot("10-game-3x", window, 3)
-        assert mean_difference(before, battlefield, sky) < 6, "the battlefield is not shown"
-        assert cross_x(before) == 160, "the cross is not on its row at 160: %s" % cross_x(before)
+        if mean_difference(before, battlefield, sky) >= 6:
+            raise AssertionError("the battlefield is not shown")
+        if cross_x(before) != 160:
+            raise AssertionError("the cross is not on its row at 160: %s" % cross_x(before))
         key("Right", window)
         time.sleep(0.5)
         after = shot("11-tapped-right", window, 3)
-        assert cross_x(after) == 165, "a tap moved the cross to %s" % cross_x(after)
+        if cross_x(after) != 165:
+            raise AssertionError("a tap moved the cross to %s" % cross_x(after))
 
         # Another window takes the keyboard: the game goes to its menu.
         other = subprocess.Popen(["display", "-geometry", "+1600+840", os.path.join(ROOT, "res", "gfx", "menu.jpg")],
@@ -170,7 +177,8 @@ def remembered_round(env, menu_picture, battlefield, sky, title):
             subprocess.run(["xdotool", "windowfocus", "--sync", viewer], env=env, check=False, timeout=10)
             time.sleep(1.0)
             left = shot("12-focus-lost", window, 3)
-            assert mean_difference(left, menu_picture, title) < 6, "the game did not go to the menu"
+            if mean_difference(left, menu_picture, title) >= 6:
+                raise AssertionError("the game did not go to the menu")
         finally:
             other.kill()
             other.wait()
@@ -180,8 +188,10 @@ def remembered_round(env, menu_picture, battlefield, sky, title):
         # Started again: at 3x, still muted.
         game, window = start_game(env)
         again = shot("13-restarted-3x", window, 3)
-        assert mean_difference(again, menu_picture, title) < 6, "the menu at 3x is not shown"
-        assert "mute 1\n" in open(settings).read()
+        if mean_difference(again, menu_picture, title) >= 6:
+            raise AssertionError("the menu at 3x is not shown")
+        if "mute 1\n" not in open(settings).read():
+            raise AssertionError("not kept muted after the restart")
         quit_game(game, window)
         game = None
     finally:
@@ -193,20 +203,26 @@ def remembered_round(env, menu_picture, battlefield, sky, title):
 
 def console_round(game, window, menu_picture, battlefield, sky, title):
     menu = shot("1-menu-console", window, 1)
-    assert mean_difference(menu, menu_picture, title) < 6, "the menu picture is not shown"
-    assert white_count(menu, (40, 200, 280, 225)) > 200, "no prompt on the menu"
+    if mean_difference(menu, menu_picture, title) >= 6:
+        raise AssertionError("the menu picture is not shown")
+    if white_count(menu, (40, 200, 280, 225)) <= 200:
+        raise AssertionError("no prompt on the menu")
     key("Return", window)
     time.sleep(1.5)
     game_shot = shot("2-battlefield-console", window, 1)
-    assert mean_difference(game_shot, battlefield, sky) < 6, "the battlefield is not shown"
-    assert mean_difference(game_shot, menu_picture, title) > 10
+    if mean_difference(game_shot, battlefield, sky) >= 6:
+        raise AssertionError("the battlefield is not shown")
+    if mean_difference(game_shot, menu_picture, title) <= 10:
+        raise AssertionError("the menu is still shown in the game")
     key("Escape", window)
     time.sleep(1.0)
     back = shot("3-menu-again-console", window, 1)
-    assert mean_difference(back, menu_picture, title) < 6, "Escape did not lead back to the menu"
+    if mean_difference(back, menu_picture, title) >= 6:
+        raise AssertionError("Escape did not lead back to the menu")
     key("Escape", window)
     status = game.wait(timeout=5)
-    assert status == 0, "the game ended with status %d" % status
+    if status != 0:
+        raise AssertionError("the game ended with status %d" % status)
     print("console build: menu, battlefield, menu, quit at 320 x 240: as expected; screenshots in", OUT)
 
 
@@ -236,8 +252,10 @@ def main():
             return
 
         menu = shot("1-menu-4x", window, 4)
-        assert mean_difference(menu, menu_picture, title) < 6, "the menu picture is not shown"
-        assert white_count(menu, (40, 200, 280, 225)) > 200, "no prompt on the menu"
+        if mean_difference(menu, menu_picture, title) >= 6:
+            raise AssertionError("the menu picture is not shown")
+        if white_count(menu, (40, 200, 280, 225)) <= 200:
+            raise AssertionError("no prompt on the menu")
 
         key("F11", window)
         # The window covers the desktop, the picture centred in it at 4x,
@@ -246,16 +264,19 @@ def main():
         # stays where it stood).
         time.sleep(1.0)
         wx, wy, ww, wh = geometry(window)
-        assert (ww, wh) == (1920, 1080), (ww, wh)
-        assert (wx, wy) == (0, 0) or sdl12_over_sdl2(), (wx, wy)
+        if (ww, wh) != (1920, 1080):
+            raise AssertionError((ww, wh))
+        if not ((wx, wy) == (0, 0) or sdl12_over_sdl2()):
+            raise AssertionError((wx, wy))
         full = screen("2-menu-fullscreen")
         centred = game_picture(full, wx + 320, wy + 60, 4)
-        assert mean_difference(centred, menu_picture, title) < 6, "fullscreen does not show the menu"
+        if mean_difference(centred, menu_picture, title) >= 6:
+            raise AssertionError("fullscreen does not show the menu")
         for box in ((0, 0, 320, 1080), (1600, 0, 1920, 1080), (0, 0, 1920, 60), (0, 1020, 1920, 1080)):
             box = (wx + box[0], wy + box[1], min(1920, wx + box[2]), min(1080, wy + box[3]))
             if box[0] < box[2] and box[1] < box[3]:
-                assert max(ImageStat.Stat(full.crop(box)).extrema[c][1] for c in range(3)) == 0, \
-                    "not black around the picture"
+                if max(ImageStat.Stat(full.crop(box)).extrema[c][1] for c in range(3)) != 0:
+                    raise AssertionError("not black around the picture")
         key("F11", window)
         time.sleep(1.0)
         shot("3-menu-window-again", window, 4)
@@ -263,27 +284,33 @@ def main():
         key("minus", window)
         time.sleep(1.0)
         menu3 = shot("4-menu-3x", window, 3)
-        assert mean_difference(menu3, menu_picture, title) < 6, "the menu at 3x is not shown"
+        if mean_difference(menu3, menu_picture, title) >= 6:
+            raise AssertionError("the menu at 3x is not shown")
 
         key("Return", window)
         time.sleep(1.5)
         game_shot = shot("5-battlefield-3x", window, 3)
-        assert mean_difference(game_shot, battlefield, sky) < 6, "the battlefield is not shown"
-        assert mean_difference(game_shot, menu_picture, title) > 10
+        if mean_difference(game_shot, battlefield, sky) >= 6:
+            raise AssertionError("the battlefield is not shown")
+        if mean_difference(game_shot, menu_picture, title) <= 10:
+            raise AssertionError("the menu is still shown in the game")
 
         key("equal", window)
         time.sleep(1.0)
         game4 = shot("6-battlefield-4x", window, 4)
-        assert mean_difference(game4, battlefield, sky) < 6, "the battlefield at 4x is not shown"
+        if mean_difference(game4, battlefield, sky) >= 6:
+            raise AssertionError("the battlefield at 4x is not shown")
 
         key("Escape", window)
         time.sleep(1.0)
         back = shot("7-menu-again", window, 4)
-        assert mean_difference(back, menu_picture, title) < 6, "Escape did not lead back to the menu"
+        if mean_difference(back, menu_picture, title) >= 6:
+            raise AssertionError("Escape did not lead back to the menu")
 
         key("Escape", window)
         status = game.wait(timeout=5)
-        assert status == 0, "the game ended with status %d" % status
+        if status != 0:
+            raise AssertionError("the game ended with status %d" % status)
         game = None
         print("menu at 4x, fullscreen and back, 3x, battlefield at 3x and 4x, menu, quit: as expected;"
               " screenshots in", OUT)

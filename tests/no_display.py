@@ -70,9 +70,12 @@ def refuses_the_fallback():
     os.close(master)
     text = out.decode("latin-1").replace("\r", "")
     print("without a display the program wrote:", repr(text), flush=True)
-    assert status == 1, "exit status %d" % status
-    assert not CONTROL.search(out), "the terminal got escape codes: %r" % out
-    assert text.startswith("No usable display:") and text.count("\n") == 1 and text.endswith("\n"), repr(text)
+    if status != 1:
+        raise AssertionError("exit status %d" % status)
+    if not (not CONTROL.search(out)):
+        raise AssertionError("the terminal got escape codes: %r" % out)
+    if not (text.startswith("No usable display:") and text.count("\n") == 1 and text.endswith("\n")):
+        raise AssertionError(repr(text))
 
 
 def one_line(name, env, expect, status_wanted=1, user=None, until_quit=False):
@@ -113,10 +116,14 @@ def one_line(name, env, expect, status_wanted=1, user=None, until_quit=False):
         os.close(master)
     text = said.decode("latin-1")
     print("%s: status %d, standard error %r, terminal %r" % (name, status, text, terminal), flush=True)
-    assert status == status_wanted, "%s: exit status %d" % (name, status)
-    assert terminal == b"", "%s: standard output got %r" % (name, terminal)
-    assert text.count("\n") == 1 and text.endswith("\n"), "%s: not one line: %r" % (name, text)
-    assert expect in text, "%s: %r does not say %r" % (name, text, expect)
+    if status != status_wanted:
+        raise AssertionError("%s: exit status %d" % (name, status))
+    if terminal != b"":
+        raise AssertionError("%s: standard output got %r" % (name, terminal))
+    if not (text.count("\n") == 1 and text.endswith("\n")):
+        raise AssertionError("%s: not one line: %r" % (name, text))
+    if expect not in text:
+        raise AssertionError("%s: %r does not say %r" % (name, text, expect))
 
 
 def start_up_table():
@@ -167,13 +174,16 @@ def plays_in_letters_when_asked():
             out += read_some(master, 0.5)
             if len(CONTROL.sub(b"", out)) > 20000 or game.poll() is not None:
                 break
-        assert game.poll() is None, "the program ended with status %d" % game.returncode
-        assert len(CONTROL.sub(b"", out)) > 20000, "the menu was not drawn in the terminal"
+        if game.poll() is not None:
+            raise AssertionError("the program ended with status %d" % game.returncode)
+        if len(CONTROL.sub(b"", out)) <= 20000:
+            raise AssertionError("the menu was not drawn in the terminal")
         os.write(master, b"\x1b")  # Escape on the menu quits
         deadline = time.monotonic() + 30
         while game.poll() is None and time.monotonic() < deadline:
             read_some(master, 0.2)  # keep the terminal drained
-        assert game.poll() == 0, "after Escape: %s" % game.poll()
+        if game.poll() != 0:
+            raise AssertionError("after Escape: %s" % game.poll())
         print("asked for by name, the text driver drew %d bytes; Escape quit with status 0" % len(out))
     finally:
         if game.poll() is None:

@@ -68,23 +68,31 @@ def main():
         lacking = sorted(p for p, _, want in CASES if want is not None)
         r = run(repo)
         named = sorted(line.strip() for line in r.stdout.splitlines() if line.startswith("  ") and "#" not in line)
-        assert r.returncode == 1, r
-        assert named == lacking, "named %s, not %s" % (named, lacking)
+        if r.returncode != 1:
+            raise AssertionError(r)
+        if named != lacking:
+            raise AssertionError("named %s, not %s" % (named, lacking))
 
         r = run(repo, "--fix")
-        assert r.returncode == 0, r
+        if r.returncode != 0:
+            raise AssertionError(r)
         for path, text, want in CASES:
             with open(os.path.join(repo, path)) as f:
                 got = f.read()
-            assert got == (want if want is not None else text), "%s after --fix:\n%s" % (path, got)
-        assert os.stat(os.path.join(repo, "run.sh")).st_mode & 0o777 == 0o755, "run.sh lost its mode"
+            if got != (want if want is not None else text):
+                raise AssertionError("%s after --fix:\n%s" % (path, got))
+        if os.stat(os.path.join(repo, "run.sh")).st_mode & 0o777 != 0o755:
+            raise AssertionError("run.sh lost its mode")
         with open(os.path.join(repo, "untracked.cpp")) as f:
-            assert f.read() == "int a;\n", "an untracked file was changed"
+            if f.read() != "int a;\n":
+                raise AssertionError("an untracked file was changed")
 
         r = run(repo)
-        assert r.returncode == 0, r
+        if r.returncode != 0:
+            raise AssertionError(r)
         again = run(repo, "--fix")
-        assert "into 0 of" in again.stdout, again.stdout
+        if "into 0 of" not in again.stdout:
+            raise AssertionError(again.stdout)
         print("spdx_check: named the %d files without the lines, fixed each in its form; "
               "then passed, and a second --fix changed nothing" % len(lacking))
     finally:

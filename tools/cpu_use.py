@@ -53,7 +53,8 @@ def main():
                 window = r.stdout.split()[0]
                 break
             time.sleep(0.1)
-        assert window, "no window"
+        if not window:
+            raise AssertionError("no window")
         for k in keys:
             subprocess.run(["xdotool", "key", "--window", window, k], check=True)
             time.sleep(0.3)

@@ -7,7 +7,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build "$top/build-asan" -j"$(nproc)"
 cd "$top/build-asan"
-ctest -j"$(nproc)" --output-on-failure --timeout 1800
+# The data generator's tests run on Python alone, as they did with test.sh.
+ctest -j"$(nproc)" --output-on-failure --timeout 1800 -E '^resgen\.'
 # The reading of kept records, fuzzed under the same sanitizers (clang's
 # libFuzzer), for about a minute.
 "$top/tools/fuzz_kept.sh"

@@ -11,6 +11,8 @@
 // black fullscreen at the desktop's own resolution. On a screen smaller than
 // the game's picture, the window and the fullscreen show it at 1×, centred
 // and cut at the screen's edges.
+// One source per platform, chosen by the build: desktop_window.cpp in
+// desktop/ (the desktop's and the console's) and web/ (the browser's).
 class DesktopWindow
 {
 public:

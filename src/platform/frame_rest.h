@@ -2,6 +2,8 @@
 #define FRAME_REST_H
 
 // The rest the frame loop takes on a pass that draws nothing.
+// One source per platform, chosen by the build: frame_rest.cpp in
+// desktop/ (the desktop's), console/ (the console's) and web/ (the browser's).
 class FrameRest
 {
 public:

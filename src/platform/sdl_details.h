@@ -7,6 +7,8 @@
 // The few things about surfaces and sounds that the desktop's SDL keeps in
 // its own structures and a browser's emulation of SDL keeps elsewhere. The
 // browser build puts its own source for this class in place of this one.
+// One source per platform, chosen by the build: sdl_details.cpp in
+// desktop/ (the desktop's and the console's) and web/ (the browser's).
 class SdlDetails
 {
 public:

@@ -1,14 +1,10 @@
 #include "velmor.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
-#include "SDL_image.h"
-
 #include "audio_device.h"
+#include "brush.h"
 #include "button_reader.h"
 #include "desktop_window.h"
 #include "frame_rest.h"
@@ -18,11 +14,10 @@
 #include "program_end.h"
 #include "random_stream.h"
 #include "report.h"
-#include "res_cache.h"
+#include "res_loader.h"
 #include "sdl_details.h"
 #include "stdout_hush.h"
 #include "text_fallback.h"
-#include "turns.h"
 
 SDL_Surface* Velmor::SCREEN = NULL;
 int Velmor::FRAMES_PER_SECOND = 0;
@@ -34,7 +29,7 @@ KeptSettings Velmor::SETTINGS;
 DesktopWindow Velmor::WINDOW;
 ButtonReader Velmor::BUTTONS;
 RandomStream* Velmor::RANDOM = NULL;
-ResCache* Velmor::CACHE = NULL;
+ResLoader Velmor::LOADER;
 
 namespace
 {
@@ -61,99 +56,6 @@ void shut_down(DesktopWindow& window)
     Velmor::forget_loaded();
     TTF_Quit();
     SDL_Quit();
-}
-
-// Degrees to radians by the game's own half turn.
-float degrees_to_turn(int angle)
-{
-    return static_cast<float>(static_cast<double>(angle) * HALF_TURN / 180.0);
-}
-
-// Each pixel of the source lands where its turn about (cx, cy) takes it,
-// the source's corner at (x, y) of the destination; the destination's own
-// corner stands at (left, top) of that picture.
-void turn_onto(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination, bool keyed,
-               Uint32 colour_key, int left, int top)
-{
-    Velmor::lock_surface(source);
-    Velmor::lock_surface(destination);
-    const double c = cos(static_cast<double>(angle));
-    const double s = sin(static_cast<double>(angle));
-    const float fcx = static_cast<float>(cx);
-    const float fcy = static_cast<float>(cy);
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(y);
-    for (int i = 0; i < source->h; ++i)
-    {
-        const double py = static_cast<float>(i - cy);
-        for (int j = 0; j < source->w; ++j)
-        {
-            const double px = static_cast<float>(j - cx);
-            const float rx = static_cast<float>(px * c - s * py);
-            const float ry = static_cast<float>(px * s + c * py);
-            const float dx = (rx + fcx) + fx;
-            const float dy = (fcy + ry) + fy;
-            const Uint32 pixel = Velmor::getpixel(source, j, i);
-            if (keyed && pixel == colour_key)
-                continue;
-            Velmor::putpixel(destination, static_cast<int>(dx) - left, static_cast<int>(dy) - top, pixel);
-        }
-    }
-    Velmor::unlock_surface(destination);
-    Velmor::unlock_surface(source);
-}
-
-// The same turn drawn onto a keyed surface of its own, just large enough,
-// then blitted: the destination's pixels are never touched one by one.
-void turn_apart(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination,
-                Uint32 colour_key)
-{
-    // The turned picture lies within the box of its turned corners; a pixel
-    // more each way takes in the rounding.
-    const double c = cos(static_cast<double>(angle));
-    const double s = sin(static_cast<double>(angle));
-    double low_x = 0, high_x = 0, low_y = 0, high_y = 0;
-    for (int corner = 0; corner < 4; ++corner)
-    {
-        const double px = ((corner & 1) != 0 ? source->w - 1 : 0) - cx;
-        const double py = ((corner & 2) != 0 ? source->h - 1 : 0) - cy;
-        const double tx = px * c - s * py + cx + x;
-        const double ty = px * s + c * py + cy + y;
-        if (corner == 0 || tx < low_x)
-            low_x = tx;
-        if (corner == 0 || tx > high_x)
-            high_x = tx;
-        if (corner == 0 || ty < low_y)
-            low_y = ty;
-        if (corner == 0 || ty > high_y)
-            high_y = ty;
-    }
-    const int left = std::max(0, static_cast<int>(floor(low_x)) - 1);
-    const int top = std::max(0, static_cast<int>(floor(low_y)) - 1);
-    const int right = std::min(destination->w, static_cast<int>(ceil(high_x)) + 2);
-    const int bottom = std::min(destination->h, static_cast<int>(ceil(high_y)) + 2);
-    if (right <= left || bottom <= top)
-        return;
-    const SDL_PixelFormat* format = destination->format;
-    SDL_Surface* turned = SDL_CreateRGBSurface(SDL_SWSURFACE, right - left, bottom - top, format->BitsPerPixel,
-                                               format->Rmask, format->Gmask, format->Bmask, format->Amask);
-    if (turned == NULL)
-        return;
-    SDL_SetColorKey(turned, SDL_SRCCOLORKEY, colour_key);
-    SDL_FillRect(turned, NULL, colour_key);
-    turn_onto(x, y, cx, cy, angle, source, turned, true, colour_key, left, top);
-    SDL_Rect at = { static_cast<Sint16>(left), static_cast<Sint16>(top), 0, 0 };
-    SDL_BlitSurface(turned, NULL, destination, &at);
-    SDL_FreeSurface(turned);
-}
-
-void rotate_pixels(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination,
-                   bool keyed, Uint32 colour_key)
-{
-    if (keyed && SdlDetails::turns_apart(destination))
-        turn_apart(x, y, cx, cy, angle, source, destination, colour_key);
-    else
-        turn_onto(x, y, cx, cy, angle, source, destination, keyed, colour_key, 0, 0);
 }
 }
 
@@ -364,166 +266,49 @@ void Velmor::draw_surface_once(int x, int y, SDL_Surface* source, SDL_Surface* d
     draw_surface_once(x, y, source, destination, NULL);
 }
 
-namespace
-{
-// The picture converted to the format of the surface the game draws on: the
-// display's on the console, the game's own on a desktop.
-SDL_Surface* in_screen_format(SDL_Surface* picture)
-{
-    // Decoded JPEGs onto a 16-bit surface: a faster way to SDL's pixels.
-    if (ResCache::takes_rgb_way(picture, Velmor::getScreen()))
-        return ResCache::rgb_in_format(picture, Velmor::getScreen());
-#ifdef SKARVO_CONSOLE
-    return SDL_DisplayFormat(picture);
-#else
-    if (Velmor::getScreen() == NULL)
-        return NULL;
-    const Uint32 kept = picture->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCELOK);
-    return SDL_ConvertSurface(picture, Velmor::getScreen()->format, kept);
-#endif
-}
-}
-
-ResCache& Velmor::cache()
-{
-    if (CACHE == NULL)
-        CACHE = new ResCache();
-    return *CACHE;
-}
-
 void Velmor::forget_loaded()
 {
-    delete CACHE;
-    CACHE = NULL;
-}
-
-// The file is decoded and converted the first time it is asked for; every
-// caller gets a copy of the kept picture.
-SDL_Surface* Velmor::load_or_exit(const std::string& path)
-{
-    SDL_Surface* kept = cache().find_picture(path);
-    if (kept == NULL)
-    {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded == NULL)
-        {
-            error_message_handler("Image load error!  File: " + path);
-            exit(1);
-        }
-        kept = in_screen_format(loaded);
-        SDL_FreeSurface(loaded);
-        if (kept == NULL)
-            return NULL;
-        cache().keep_picture(path, kept);
-    }
-    return ResCache::copy_picture(kept);
+    LOADER.forget();
 }
 
 SDL_Surface* Velmor::load_image(std::string path)
 {
-    return load_or_exit(path);
-}
-
-namespace
-{
-// What a keyed copy is made for: the file and its key.
-std::string keyed_use(const std::string& path, int r, int g, int b)
-{
-    char key[32];
-    snprintf(key, sizeof key, "#%d,%d,%d", r & 0xFF, g & 0xFF, b & 0xFF);
-    return path + key;
-}
+    return LOADER.picture(path, SCREEN);
 }
 
 void Velmor::stock_image(std::string path, int r, int g, int b, int count)
 {
-    const std::string use = keyed_use(path, r, g, b);
-    if (cache().spares(use) >= count)
-        return;
-    SDL_Surface* copy = keyed_copy(path, r, g, b);
-    if (copy == NULL)
-        return;
-    // A blit of nothing maps the copy to the screen (and encodes its runs).
-    SDL_Rect nothing;
-    nothing.x = 0;
-    nothing.y = 0;
-    nothing.w = 0;
-    nothing.h = 0;
-    SDL_Rect at = nothing;
-    if (SCREEN != NULL)
-        SDL_LowerBlit(copy, &nothing, SCREEN, &at);
-    cache().keep_spare(use, copy);
+    LOADER.stock(path, r, g, b, count, SCREEN, SCREEN_WIDTH);
 }
 
 SDL_Surface* Velmor::load_image(std::string path, int r, int g, int b)
 {
-    SDL_Surface* spare = cache().take_spare(keyed_use(path, r, g, b));
-    return spare != NULL ? spare : keyed_copy(path, r, g, b);
-}
-
-SDL_Surface* Velmor::keyed_copy(const std::string& path, int r, int g, int b)
-{
-    SDL_Surface* optimized = load_or_exit(path);
-    if (optimized == NULL)
-    {
-        error_message_handler("Image optimization error! File: " + path);
-        return NULL;
-    }
-    // A keyed picture wider than the screen (the explosion strip) is not
-    // run-length encoded: encoding its runs costs more than all the blits
-    // of its small frames save, and every aircraft has a copy to encode.
-    const Uint32 runs = optimized->w > SCREEN_WIDTH ? 0 : SDL_RLEACCEL;
-    SDL_SetColorKey(optimized, SDL_SRCCOLORKEY | runs,
-                    SDL_MapRGB(optimized->format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b)));
-    return optimized;
+    return LOADER.keyed_picture(path, r, g, b, SCREEN, SCREEN_WIDTH);
 }
 
 void Velmor::preload_image(std::string path)
 {
-    SDL_FreeSurface(load_or_exit(path));
+    LOADER.preload_picture(path, SCREEN);
 }
 
 void Velmor::preload_soundfx(std::string path)
 {
-    Mix_FreeChunk(load_soundfx(path));
+    LOADER.preload_sound(path);
 }
 
 TTF_Font* Velmor::load_font(std::string path, int size)
 {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    if (font == NULL)
-    {
-        error_message_handler("Font load failed! : " + path);
-        exit(1);
-    }
-    return font;
+    return ResLoader::font(path, size);
 }
 
 Mix_Chunk* Velmor::load_soundfx(std::string path)
 {
-    Mix_Chunk* kept = cache().find_sound(path);
-    if (kept == NULL)
-    {
-        kept = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-        if (kept == NULL)
-        {
-            error_message_handler("Soundfx load error! File: " + path);
-            exit(1);
-        }
-        cache().keep_sound(path, kept);
-    }
-    return ResCache::copy_sound(kept);
+    return LOADER.sound(path);
 }
 
 Mix_Music* Velmor::load_music(std::string path)
 {
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
-    if (music == NULL)
-    {
-        error_message_handler("Music load error! File: " + path);
-        exit(1);
-    }
-    return music;
+    return ResLoader::music(path);
 }
 
 void Velmor::play_music_at_once(Mix_Music* music, int loops)
@@ -562,135 +347,47 @@ void Velmor::set_alpha(SDL_Surface* surface, int alpha)
 
 int Velmor::blend_step(SDL_Surface* source, SDL_Surface* destination, int alpha)
 {
-    // SDL blends one 16-bit 5-6-5 picture onto another with the alpha cut
-    // to 5 bits, except at 128, which it takes for an even mix. 0 and 255
-    // are no blend at all.
-    alpha &= 0xFF;
-    const SDL_PixelFormat* s = source->format;
-    const SDL_PixelFormat* d = destination->format;
-    const bool fiveSixFive = s->BytesPerPixel == 2 && s->Amask == 0 && s->Rmask == 0xF800 && s->Gmask == 0x07E0 &&
-                             s->Bmask == 0x001F && d->BytesPerPixel == 2 && d->Rmask == 0xF800 &&
-                             d->Gmask == 0x07E0 && d->Bmask == 0x001F;
-    if (!fiveSixFive || alpha == 0 || alpha == 128 || alpha == 255)
-        return alpha;
-    return 256 + (alpha >> 3);
+    return Brush::blend_step(source, destination, alpha);
 }
 
 void Velmor::draw_line(SDL_Surface* surface, int x1, int y1, int x2, int y2, Uint32 colour)
 {
-    const int dx = x2 - x1;
-    const int dy = y2 - y1;
-    const int sx = (dx > 0) - (dx < 0);
-    const int sy = (dy > 0) - (dy < 0);
-    const int adx = abs(dx);
-    const int ady = abs(dy);
-    int x = x1;
-    int y = y1;
-    if (adx > ady)
-    {
-        int err = adx / 2;
-        while (x != x2)
-        {
-            putpixel(surface, x, y, colour);
-            x += sx;
-            err += ady;
-            if (err > adx)
-            {
-                err -= adx;
-                y += sy;
-            }
-        }
-    }
-    else
-    {
-        int err = ady / 2;
-        while (y != y2)
-        {
-            putpixel(surface, x, y, colour);
-            y += sy;
-            err += adx;
-            if (err > ady)
-            {
-                err -= ady;
-                x += sx;
-            }
-        }
-    }
-    putpixel(surface, x, y, colour);
+    Brush::line(surface, x1, y1, x2, y2, colour);
 }
 
 void Velmor::draw_circle(SDL_Surface* surface, int cx, int cy, int radius, Uint32 colour)
 {
-    // 6.4 rather than two pi: the start of the outline is drawn twice.
-    for (float t = 0.0f; static_cast<double>(t) <= 6.4; t += 0.005f)
-    {
-        const int px = static_cast<int>(cos(static_cast<double>(t)) * radius + cx);
-        const int py = static_cast<int>(cy + radius * sin(static_cast<double>(t)));
-        putpixel(surface, px, py, colour);
-    }
+    Brush::circle(surface, cx, cy, radius, colour);
 }
 
 void Velmor::fill_circle(SDL_Surface* surface, int x, int y, int size, Uint32 colour)
 {
-    const int m = size / 2;
-    if (size < 2)
-        return;
-    for (int i = 1 - m; i <= size - m - 1; ++i)
-        for (int j = 1 - m; j <= size - m - 1; ++j)
-            if ((i * i + j * j) / m < m)
-                putpixel(surface, x + m + i, y + m + j, colour);
+    Brush::disc(surface, x, y, size, colour);
 }
 
 void Velmor::x_simetri(SDL_Surface* surface)
 {
-    const int h = surface->h;
-    const int w = surface->w;
-    lock_surface(surface);
-    if (surface->format->BytesPerPixel == 2)
-    {
-        // The screen's depth: whole pixels swapped row by row.
-        for (int y = 0; y < h; ++y)
-        {
-            Uint16* left = reinterpret_cast<Uint16*>(Pixels::address(surface, 0, y));
-            Uint16* right = left + w - 1;
-            for (; left < right; ++left, --right)
-            {
-                const Uint16 a = *left;
-                *left = *right;
-                *right = a;
-            }
-        }
-        unlock_surface(surface);
-        return;
-    }
-    for (int y = 0; y < h; ++y)
-        for (int j = 0; j < w / 2; ++j)
-        {
-            const Uint32 a = getpixel(surface, j, y);
-            putpixel(surface, j, y, getpixel(surface, w - 1 - j, y));
-            putpixel(surface, w - 1 - j, y, a);
-        }
-    unlock_surface(surface);
+    Brush::mirror(surface);
 }
 
 void Velmor::rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source, SDL_Surface* destination, Uint32 colour_key)
 {
-    rotate_pixels(x, y, cx, cy, degrees_to_turn(angle), source, destination, true, colour_key);
+    Brush::rotate(x, y, cx, cy, Brush::degrees(angle), source, destination, true, colour_key);
 }
 
 void Velmor::rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination, Uint32 colour_key)
 {
-    rotate_pixels(x, y, cx, cy, angle, source, destination, true, colour_key);
+    Brush::rotate(x, y, cx, cy, angle, source, destination, true, colour_key);
 }
 
 void Velmor::rotate(int x, int y, int cx, int cy, int angle, SDL_Surface* source, SDL_Surface* destination)
 {
-    rotate_pixels(x, y, cx, cy, degrees_to_turn(angle), source, destination, false, 0);
+    Brush::rotate(x, y, cx, cy, Brush::degrees(angle), source, destination, false, 0);
 }
 
 void Velmor::rotate(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination)
 {
-    rotate_pixels(x, y, cx, cy, angle, source, destination, false, 0);
+    Brush::rotate(x, y, cx, cy, angle, source, destination, false, 0);
 }
 
 Uint32 Velmor::colour_key(SDL_Surface* surface)

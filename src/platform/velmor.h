@@ -15,12 +15,12 @@ class ButtonReader;
 class DesktopWindow;
 class KeptSettings;
 class RandomStream;
-class ResCache;
+class ResLoader;
 
 // The framework over SDL: screen, audio and font start-up and shut-down,
-// loaders, blitting, pixel access, mirroring and rotation, the time and
-// random numbers. Static members only; never instantiated. The console's
-// button numbers are its own (Velmor::BUTTON_B).
+// loaders (ResLoader), blitting, pixel access, drawing, mirroring and
+// rotation (Brush), the time and random numbers. Static members only; never
+// instantiated. The console's button numbers are its own (Velmor::BUTTON_B).
 class Velmor : public ConsoleButtons
 {
 public:
@@ -178,11 +178,7 @@ private:
     static ButtonReader BUTTONS;
     // Null while the numbers are the C library's.
     static RandomStream* RANDOM;
-    static ResCache* CACHE;
-
-    static ResCache& cache();
-    static SDL_Surface* load_or_exit(const std::string& path);
-    static SDL_Surface* keyed_copy(const std::string& path, int r, int g, int b);
+    static ResLoader LOADER;
 
     static SDL_Surface* SCREEN;
     static int FRAMES_PER_SECOND;

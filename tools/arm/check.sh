@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and its tests for 32-bit ARM and runs every test under
-# qemu-arm, the window test included:
+# Builds the game and its tests for 32-bit ARM and runs them under qemu-arm:
+# on armhf every test, the window test and a short soak included; on armel,
+# whose code is armhf's for an older core, the unit tests alone.
 #   tools/arm/check.sh [armhf|armel|all]     (default: armhf)
 # The builds are in build-armhf/ and build-armel/; the sysroots are kept in
 # $SKARVO_ARM_CACHE (default ~/.cache/skarvo-arm).
@@ -13,16 +14,13 @@ jobs=$(nproc)
 for arch in "${arches[@]}"; do
   start=$SECONDS
   echo "== $arch: build"
-  arm_configure "$arch" "$top/build-$arch" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+  arm_configure "$arch" "$top/build-$arch" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+                -DSKARVO_SOAK_ROUNDS=1
+  only_units=()
+  [ "$arch" = armel ] && only_units=(-LE program)
   cmake --build "$top/build-$arch" -j"$jobs" >"$top/build-$arch/build.log" 2>&1 \
     || { tail -40 "$top/build-$arch/build.log"; exit 1; }
   echo "== $arch: tests under qemu-arm -cpu $(arm_qemu_cpu "$arch")"
-  if ! (cd "$top/build-$arch" && ctest -j"$jobs" --output-on-failure --timeout 600); then
-    # A few tests time sounds against the audio thread; emulated, with both
-    # cores busy, they can lose the race. They run once more, one at a time,
-    # and must pass then; the failures above stay in the log.
-    echo "== $arch: the failed tests once more, one at a time"
-    (cd "$top/build-$arch" && ctest --rerun-failed --output-on-failure --timeout 600)
-  fi
+  (cd "$top/build-$arch" && ctest -j"$jobs" --output-on-failure --timeout 600 "${only_units[@]}")
   echo "== $arch: built and tested in $((SECONDS - start)) s"
 done

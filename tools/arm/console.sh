@@ -35,8 +35,15 @@ mkdir -p "$obj"
 # The game's own sources are C++98, as the console's GCC 4.x knows it.
 flags=(-std=c++98 -pedantic -Wall -Wextra -O2 -DSKARVO_CONSOLE
        -I"$top/src/platform" -I"$top/src/game" -I"$obj/generated" $("$SDL_CONFIG" --cflags))
+# The console's platform, as CMake chooses it (SKARVO_PLATFORM console): the
+# shared files, the console's own, and the desktop's where the console has
+# none of the same name.
+sources=("$top"/src/*.cpp "$top"/src/platform/*.cpp "$top"/src/platform/console/*.cpp "$top"/src/game/*.cpp)
+for src in "$top"/src/platform/desktop/*.cpp; do
+  [ -e "$top/src/platform/console/$(basename "$src")" ] || sources+=("$src")
+done
 objects=()
-for src in "$top"/src/*.cpp "$top"/src/platform/*.cpp "$top"/src/game/*.cpp; do
+for src in "${sources[@]}"; do
   o=$obj/$(basename "${src%.cpp}").o
   "$cxx" "${flags[@]}" -c "$src" -o "$o"
   objects+=("$o")

@@ -35,4 +35,7 @@ grep -q 'libSDL2-2.0.so.0 => /' <<<"$linked" || { echo "SDL 1.2 over SDL 2 finds
 echo "Testing against $(basename "$(readlink -f "$lib/libSDL-1.2.so.0")") (SDL 1.2 over SDL 2) from $(basename "$(ls "$unpacked"/libsdl1.2-compat_*.deb)")"
 
 cd "$build"
-ctest -j"$(nproc)" --output-on-failure --timeout 600
+# The data generator's tests touch no SDL and ran with test.sh; the soak is
+# played short here, its full length being test.sh's.
+ctest -j"$(nproc)" --output-on-failure --timeout 600 -E '^(soak|resgen\..*)$'
+/usr/bin/python3 "$top/tests/soak_check.py" "$build/skarvo_soak" 1

@@ -4,14 +4,10 @@
 
 void FrameRest::take(int ms)
 {
-#ifndef SKARVO_CONSOLE
     // Asleep until the frame is due, and never longer than a frame: the
     // buttons are read again as soon as it is drawn.
     if (ms > 17)
         ms = 17;
     if (ms > 0)
         SDL_Delay(static_cast<Uint32>(ms));
-#else
-    (void)ms;
-#endif
 }
