@@ -5,15 +5,20 @@
 Helicopter::Helicopter(int px, int py, int sp, int count)
     : AirEnemy(), explosion(NULL), frame_time(0), rotor_step(0), rotor_time(0),
       speed(0), parachuters(NULL), parachuter_count(0), wheretojump(NULL),
-      rotor_sound(NULL)
+      rotor_sound(NULL), flash(NULL), health_seen(0), flash_time(0), flashing(false)
 {
     frames[0] = Velmor::load_image("res/gfx/helicopter0.png", 255, 0, 255);
     frames[1] = Velmor::load_image("res/gfx/helicopter1.png", 255, 0, 255);
     frames[2] = Velmor::load_image("res/gfx/helicopter2.png", 255, 0, 255);
+    damaged_frames[0] = Velmor::load_image("res/gfx/helicopterHit0.png", 255, 0, 255);
+    damaged_frames[1] = Velmor::load_image("res/gfx/helicopterHit1.png", 255, 0, 255);
+    damaged_frames[2] = Velmor::load_image("res/gfx/helicopterHit2.png", 255, 0, 255);
+    flash = Velmor::load_image("res/gfx/helicopterFlash.png", 255, 0, 255);
     explosion = Velmor::load_image("res/gfx/explosion2.png", 255, 0, 255);
     rotor_sound = Velmor::load_soundfx("res/sfx/helicopter.wav");
 
     health = 4;
+    health_seen = health;
     rotor_step = 0;
     rotor_time = 0;
 
@@ -28,7 +33,11 @@ Helicopter::Helicopter(int px, int py, int sp, int count)
 Helicopter::~Helicopter()
 {
     for (int i = 0; i < 3; ++i)
+    {
         SDL_FreeSurface(frames[i]);
+        SDL_FreeSurface(damaged_frames[i]);
+    }
+    SDL_FreeSurface(flash);
     SDL_FreeSurface(explosion);
     Mix_FreeChunk(rotor_sound);
 
@@ -112,7 +121,19 @@ void Helicopter::draw(SDL_Surface* screen)
 {
     if (set && !exploding)
     {
-        Velmor::draw_surface(x, y, frames[rotor_step % 3], screen);
+        // A hit since the last frame starts a flash.
+        if (health < health_seen)
+        {
+            flashing = true;
+            flash_time = Velmor::ticks();
+        }
+        health_seen = health;
+        SDL_Surface* const* shown = health <= DAMAGED_HEALTH ? damaged_frames : frames;
+        Velmor::draw_surface(x, y, shown[rotor_step % 3], screen);
+        if (flashing && Velmor::ticks() - flash_time < FLASH_MS)
+            Velmor::draw_surface(x, y, flash, screen);
+        else
+            flashing = false;
         if (Velmor::ticks() - rotor_time > 20)
         {
             rotor_step += 1;
@@ -134,11 +155,16 @@ void Helicopter::draw(SDL_Surface* screen)
     }
 }
 
-// The three rotor pictures are one size; each is mirrored in place.
+// The rotor pictures are one size; each is mirrored in place, the damaged
+// ones and the flash with them.
 void Helicopter::x_simetri()
 {
     for (int f = 0; f < 3; ++f)
+    {
         Velmor::x_simetri(frames[f]);
+        Velmor::x_simetri(damaged_frames[f]);
+    }
+    Velmor::x_simetri(flash);
 }
 
 Parachuter* Helicopter::getParachuters()

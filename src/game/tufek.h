@@ -56,6 +56,9 @@ protected:
     Mix_Chunk* destroy_sound;
     // The gun's report, heard on every shot.
     Mix_Chunk* report_sound;
+    // Heard when the gun runs too hot and locks, and when it is free again.
+    Mix_Chunk* overheat_sound;
+    Mix_Chunk* cooled_sound;
     BulletFlak shells[SHELL_COUNT];
     int barrel_x;
     int barrel_y;
@@ -75,12 +78,19 @@ protected:
     float angle;
     Uint32 colour_key;
     Uint32 heat_colour;
+    // When the gun locked: while locked the heat bar blinks from then on.
+    Uint32 locked_at;
+
+public:
+    // The blinking heat bar of a locked gun: shown, then hidden, this long each.
+    static const Uint32 BLINK_MS = 200;
 
 private:
     void stand_ready();
     void draw_burst(SDL_Surface* screen);
     void cool_down();
     void draw_heat(SDL_Surface* screen);
+    bool heat_bar_shown();
 
     // The gun owns its surfaces and its shells; it is never copied.
     Tufek(const Tufek&);

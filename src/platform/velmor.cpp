@@ -14,6 +14,7 @@
 #include "kept_settings.h"
 #include "game_clock.h"
 #include "pixels.h"
+#include "platform_words.h"
 #include "random_stream.h"
 #include "report.h"
 #include "res_cache.h"
@@ -641,6 +642,26 @@ bool Velmor::close_requested()
 bool Velmor::focus_lost()
 {
     return BUTTONS.focus_lost();
+}
+
+bool Velmor::other_key_pressed()
+{
+    return BUTTONS.other_key_pressed();
+}
+
+const char* Velmor::keys_line()
+{
+    return PlatformWords::keys_line();
+}
+
+const char* Velmor::quit_again_line()
+{
+    return PlatformWords::quit_again_line();
+}
+
+bool Velmor::may_quit()
+{
+    return PlatformWords::may_quit();
 }
 
 void Velmor::toggle_mute()
