@@ -17,13 +17,12 @@ namespace
 {
 int init_SDL(SDL_Surface** screen)
 {
+    // A failed start has said why in its one line ("Error in initialize"
+    // where there is no reason to give).
     if (!Velmor::init("Skarvo", 320, 240, 16, 60, 0))
-    {
-        Velmor::error_message_handler("Error in initialize");
         return 1;
-    }
     *screen = Velmor::getScreen();
-    SDL_ShowCursor(0);
+    Velmor::hide_cursor();
     return 0;
 }
 }

@@ -166,8 +166,11 @@ def refused(size, depth):
         env = window_test.game_env(display, kept)
         done = subprocess.run(GAME, cwd=ROOT, env=env, capture_output=True, text=True, timeout=30)
         assert done.returncode == 1, "%s: status %d" % (name, done.returncode)
-        assert "Error in initialize" in done.stderr.splitlines(), done.stderr
-        print(name, "- no renderer on SDL 1.2 over SDL 2: ended at start with status 1", flush=True)
+        # One line, which says it is the display that cannot be used.
+        assert done.stderr.count("\n") == 1 and done.stderr.startswith("This display ("), done.stderr
+        assert done.stdout == "", done.stdout
+        print(name, "- no renderer on SDL 1.2 over SDL 2: ended at start with status 1 and one line:",
+              done.stderr.strip(), flush=True)
     finally:
         xvfb.terminate()
         xvfb.wait()

@@ -26,7 +26,7 @@ Uint32 pixel(SDL_Surface* s, int x, int y)
 
 TEST_F(EngineTest, StartsOnTheMenuWithItsSettings)
 {
-    EXPECT_EQ(engine->gameState, 0);
+    EXPECT_EQ(engine->gameState, Engine::MENU);
     EXPECT_EQ(engine->level, 1);
     EXPECT_FALSE(engine->quit);
     EXPECT_EQ(engine->viewRect.x, 320);
@@ -155,7 +155,7 @@ TEST_F(EngineTest, StartActsOnItsPress)
     engine->play_from(1, 0);
     key(SDLK_ESCAPE, true);
     engine->handle_events();
-    EXPECT_EQ(engine->gameState, 0);
+    EXPECT_EQ(engine->gameState, Engine::MENU);
     // Held on: the menu stays, the game does not quit.
     for (int i = 0; i < 5; ++i)
         engine->handle_events();
@@ -176,19 +176,19 @@ TEST_F(EngineTest, SelectStartsTheGameOnlyFromTheMenuAndStartWins)
     key(SDLK_RETURN, true);
     key(SDLK_ESCAPE, true);
     engine->handle_events();
-    EXPECT_EQ(engine->gameState, 0); // START over SELECT
+    EXPECT_EQ(engine->gameState, Engine::MENU); // START over SELECT
     EXPECT_TRUE(engine->quit);
 
     engine->quit = false;
     key(SDLK_ESCAPE, false);
     engine->handle_events(); // SELECT still held, START released
-    EXPECT_EQ(engine->gameState, 1);
+    EXPECT_EQ(engine->gameState, Engine::PLAYING);
     EXPECT_EQ(engine->scrollX, 0);
 
     key(SDLK_RETURN, false);
     key(SDLK_KP_ENTER, true);
     engine->handle_events(); // SELECT in the game does nothing
-    EXPECT_EQ(engine->gameState, 1);
+    EXPECT_EQ(engine->gameState, Engine::PLAYING);
 }
 
 TEST_F(EngineTest, ClosingTheWindowQuits)
@@ -290,7 +290,7 @@ TEST_F(HeardEngineTest, MenuTunePlaysAndFadesWhenTheGameStarts)
     EXPECT_TRUE(Mix_PlayingMusic());
     key(SDLK_RETURN, true);
     engine->handle_events();
-    EXPECT_EQ(engine->gameState, 1);
+    EXPECT_EQ(engine->gameState, Engine::PLAYING);
     EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
 }
 
@@ -304,7 +304,7 @@ TEST_F(HeardEngineTest, EveryShotIsHeardOnce)
     const long start = ftell(f);
     fclose(f);
 
-    engine->gameState = 1;
+    engine->gameState = Engine::PLAYING;
     key(SDLK_SPACE, true);
     int shots = 0;
     for (Uint32 t0 = SDL_GetTicks(); SDL_GetTicks() - t0 < 1100; SDL_Delay(1))
@@ -350,7 +350,7 @@ TEST_F(HeardEngineTest, TheGunHasAChannelOfItsOwn)
     }
     EXPECT_EQ(Mix_Playing(-1), AudioDevice::EFFECT_CHANNELS);
     SDL_Delay(250); // the gun's first shot may come
-    engine->gameState = 1;
+    engine->gameState = Engine::PLAYING;
     key(SDLK_SPACE, true);
     engine->handle_events();
     EXPECT_EQ(Mix_Playing(AudioDevice::OWN_CHANNEL), 1);
@@ -494,7 +494,7 @@ TEST_F(SlowHeardEngineTest, SirenCutsAFadingMenuTuneInsteadOfWaiting)
     // The game resumed from the menu on the boss stage's first frame.
     Mix_PlayMusic(engine->menuMusic, -1);
     engine->play_from(1, 1900);
-    engine->gameState = 0; // left for the menu
+    engine->gameState = Engine::MENU; // left for the menu
     key(SDLK_RETURN, true);
     engine->handle_events();
     ASSERT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
@@ -528,7 +528,7 @@ const QuitWay QUIT_WAYS[] = {
           e.frame_pass();
           push_key(SDLK_ESCAPE, false);
           e.frame_pass();
-          ASSERT_EQ(e.gameState, 0);
+          ASSERT_EQ(e.gameState, Engine::MENU);
           push_key(SDLK_ESCAPE, true);
       } },
 };
@@ -550,7 +550,7 @@ TEST_P(QuitDuringFadeTest, EngineIsGoneBeforeTheMenuTunesFadeWouldEnd)
     key(SDLK_RETURN, true);
     engine->frame_pass();
     key(SDLK_RETURN, false);
-    ASSERT_EQ(engine->gameState, 1);
+    ASSERT_EQ(engine->gameState, Engine::PLAYING);
     ASSERT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
     const Uint32 fadeEnds = SDL_GetTicks() + 5000;
 

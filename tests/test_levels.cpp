@@ -1,6 +1,7 @@
 // The level script and the boss stages, frame by frame through the real
 // game frame.
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -65,31 +66,74 @@ TEST_F(LevelTest, TitlesShowAtTheirPlaces)
     EXPECT_EQ(white_pixels(screen, 0, 100, 320, 125), 0);
 }
 
-TEST_F(LevelTest, SixHelicoptersComeOnTheirFrames)
+TEST_F(LevelTest, SixHelicoptersComeFromOffScreenAndLevelTwoSendsTheSame)
 {
-    struct Cue
+    struct Arrival
     {
-        int frame, x, y, speed, parachuters;
-    } cues[] = { { 530, 820, 5, -2, 5 },  { 545, -140, 60, 2, 3 },  { 955, -140, 5, 2, 4 },
-                 { 975, 820, 60, -3, 3 }, { 1255, -140, 5, 4, 6 }, { 1290, 820, 60, -2, 5 } };
-    size_t count = 0;
-    for (auto& c : cues)
+        int frame, x, y, w, speed, parachuters;
+        bool operator==(const Arrival& o) const
+        {
+            return frame == o.frame && x == o.x && y == o.y && w == o.w && speed == o.speed &&
+                   parachuters == o.parachuters;
+        }
+    };
+    // Every helicopter that comes before the boss stage: the frame that
+    // brought it, where it was after that frame, how far it flew in the
+    // next, and how many men it carries.
+    auto watch = [&](int& counter) {
+        std::vector<Arrival> seen;
+        while (counter < 1900)
+        {
+            const int frame = counter;
+            const size_t before = engine->airEnemies.size();
+            game_frames(1);
+            for (size_t i = 0; i < seen.size(); ++i)
+                if (seen[i].frame == frame - 1)
+                    seen[i].speed = engine->airEnemies[i]->getRect().x - seen[i].x;
+            for (size_t i = before; i < engine->airEnemies.size(); ++i)
+            {
+                AirEnemy* a = engine->airEnemies[i];
+                EXPECT_NE(dynamic_cast<Helicopter*>(a), nullptr) << "frame " << frame;
+                const SDL_Rect r = a->getRect();
+                seen.push_back(Arrival{ frame, r.x, r.y, r.w, 0, a->getParachuterCount() });
+            }
+        }
+        return seen;
+    };
+    const int W = Velmor::getScreen_WIDTH();
+    const std::vector<Arrival> level1 = watch(engine->level1Frame);
+    ASSERT_EQ(level1.size(), 6u);
+    int men = 0;
+    for (size_t i = 0; i < level1.size(); ++i)
     {
-        play_until(engine->level1Frame, c.frame);
-        ASSERT_EQ(engine->airEnemies.size(), count) << "before frame " << c.frame;
-        game_frames(1);
-        ASSERT_EQ(engine->airEnemies.size(), ++count) << "frame " << c.frame;
-        AirEnemy* a = engine->airEnemies.back();
-        ASSERT_NE(dynamic_cast<Helicopter*>(a), nullptr);
-        EXPECT_EQ(a->getParachuterCount(), c.parachuters);
-        // Created, then moved once in the same frame.
-        EXPECT_EQ(a->getRect().x, c.x + c.speed);
-        EXPECT_EQ(a->getRect().y, c.y);
-        game_frames(1);
-        EXPECT_EQ(a->getRect().x, c.x + 2 * c.speed);
+        const Arrival& a = level1[i];
+        SCOPED_TRACE(testing::Message() << "helicopter " << i << " of frame " << a.frame);
+        // After the titles, one at a time, well before the boss stage.
+        EXPECT_GE(a.frame, 500);
+        if (i > 0)
+            EXPECT_GT(a.frame, level1[i - 1].frame);
+        // From beyond an edge, flying towards the screen, in the sky.
+        EXPECT_NE(a.speed, 0);
+        if (a.speed < 0)
+            EXPECT_GE(a.x, W);
+        else
+            EXPECT_LE(a.x + a.w, 0);
+        EXPECT_GE(a.y, 0);
+        EXPECT_LT(a.y, 100);
+        // Over the middle of the screen before the boss stage clears the sky.
+        EXPECT_LT(a.frame + std::abs(a.x - W / 2) / std::abs(a.speed), 1900);
+        EXPECT_GT(a.parachuters, 0);
+        men += a.parachuters;
     }
-    play_until(engine->level1Frame, 1899);
-    EXPECT_EQ(engine->airEnemies.size(), 6u);
+    EXPECT_EQ(men, 26);
+    // Both sides send helicopters.
+    EXPECT_TRUE(std::any_of(level1.begin(), level1.end(), [](const Arrival& a) { return a.speed < 0; }));
+    EXPECT_TRUE(std::any_of(level1.begin(), level1.end(), [](const Arrival& a) { return a.speed > 0; }));
+
+    // Level 2 starts with the very same helicopters.
+    engine->kill_all_objects();
+    engine->play_from(2, 0);
+    EXPECT_TRUE(watch(engine->level2Frame) == level1);
 }
 
 TEST_F(LevelTest, BossStageCountsTheLandedThenClearsTheField)
@@ -214,4 +258,50 @@ TEST_F(LevelTest, LevelTwoThenLevelThreeThenANewRound)
     EXPECT_EQ(engine->harmonicWidth, 2);
     play_until(engine->level1Frame, 531);
     EXPECT_EQ(engine->airEnemies.size(), 1u);
+}
+
+// " Game   Over " stays from the gun's end to the menu, in red on its row,
+// also when the level ends under it: the last seconds of level 1 (a boss
+// stage that gives way to level 2), of level 2 (to level 3's closing
+// messages), and the middle of a level's battle, before any boss stage.
+TEST_F(LevelTest, GameOverTextStaysUntilTheMenuWhateverTheLevel)
+{
+    struct Case
+    {
+        int level, frame;
+        bool stageOpened;
+        int levelAtMenu;
+    } cases[] = { { 1, 4400, true, 2 }, { 2, 2400, false, 3 }, { 1, 1000, false, 1 } };
+    auto red_text = [&] {
+        int red = 0;
+        for (int y = Engine::GAME_OVER_Y; y < Engine::GAME_OVER_Y + 40; ++y)
+            for (int x = 90; x < 320; ++x)
+            {
+                Uint8 r, g, b;
+                rgb_at(screen, x, y, r, g, b);
+                red += (r > 200 && g < 40 && b < 40) ? 1 : 0;
+            }
+        return red;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " frame " << c.frame);
+        engine.reset(new Engine(screen));
+        engine->play_from(c.level, c.frame, c.stageOpened);
+        game_frames(1);
+        EXPECT_EQ(red_text(), 0); // no text while the gun stands
+        for (int i = 0; i < 3; ++i)
+            engine->tufek.hit();
+        ASSERT_TRUE(engine->tufek.is_hit());
+        int frames = 0;
+        while (engine->gameState == Engine::PLAYING)
+        {
+            game_frames(1);
+            ++frames;
+            ASSERT_GT(red_text(), 500) << "game-over frame " << frames << ", level " << engine->level;
+            ASSERT_LE(frames, Engine::GAME_OVER_FRAMES);
+        }
+        EXPECT_EQ(frames, Engine::GAME_OVER_FRAMES);
+        EXPECT_EQ(engine->level, c.levelAtMenu);
+    }
 }

@@ -61,16 +61,18 @@ protected:
         key(k, true);
         key(k, false);
     }
-    // SELECT on the menu, then the game's first frame.
+    // SELECT on the menu, then the game's first frame: drawn by the pass
+    // that took the press if the frame cap let it draw, else by the next
+    // pass that draws.
     void select_and_draw_first_game_frame()
     {
-        ASSERT_EQ(engine->gameState, 0);
+        ASSERT_EQ(engine->gameState, Engine::MENU);
         tap(SDLK_RETURN);
-        while (engine->gameState == 0)
-            pass();
-        if (engine->frame_pass()) // the press fell on a drawn pass
-            return;
-        draw_frames(1);
+        bool drawn = false;
+        while (engine->gameState == Engine::MENU)
+            drawn = pass();
+        if (!drawn)
+            draw_frames(1);
     }
 };
 
@@ -256,7 +258,7 @@ TEST_F(PlayTest, GameOverReturnsToTheMenuAndSelectStartsAFreshGame)
         engine->tufek.hit();
     ASSERT_TRUE(engine->tufek.is_hit());
     int frames = 0;
-    while (engine->gameState == 1)
+    while (engine->gameState == Engine::PLAYING)
     {
         ASSERT_LT(frames, 10 * Engine::GAME_OVER_FRAMES);
         if (pass())
@@ -266,7 +268,7 @@ TEST_F(PlayTest, GameOverReturnsToTheMenuAndSelectStartsAFreshGame)
     EXPECT_TRUE(Mix_PlayingMusic()); // the menu tune again
     EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
     draw_frames(20);
-    EXPECT_EQ(engine->gameState, 0); // and the menu stays
+    EXPECT_EQ(engine->gameState, Engine::MENU); // and the menu stays
 
     select_and_draw_first_game_frame();
     const std::vector<Uint16> renewed = pixels_of(screen);
@@ -311,12 +313,12 @@ TEST_F(PlayTest, AGameLeftWhileTheGunStandsResumesWhereItStood)
 
     tap(SDLK_ESCAPE);
     draw_frames(2);
-    ASSERT_EQ(engine->gameState, 0);
+    ASSERT_EQ(engine->gameState, Engine::MENU);
     const int frame = engine->level1Frame;
     const std::vector<AirEnemy*> aircraft = engine->airEnemies;
     const int aim = engine->aimX;
     draw_frames(400); // longer on the menu than a game over takes
-    EXPECT_EQ(engine->gameState, 0);
+    EXPECT_EQ(engine->gameState, Engine::MENU);
 
     select_and_draw_first_game_frame();
     EXPECT_EQ(engine->level1Frame, frame + 1);
@@ -339,7 +341,7 @@ TEST_F(PlayTest, MenuInputLeavesAPausedGameUnchanged)
     key(SDLK_SPACE, false);
     tap(SDLK_ESCAPE);
     draw_frames(2);
-    ASSERT_EQ(engine->gameState, 0);
+    ASSERT_EQ(engine->gameState, Engine::MENU);
 
     struct Standing
     {
@@ -413,7 +415,7 @@ TEST_F(PlayTest, TheCrossStandsOnItsRowFromTheFirstFrame)
     // And so in every new game.
     for (int i = 0; i < 3; ++i)
         engine->tufek.hit();
-    while (engine->gameState == 1)
+    while (engine->gameState == Engine::PLAYING)
         pass();
     select_and_draw_first_game_frame();
     EXPECT_TRUE(cross_at(MIDDLE, 93));
@@ -485,15 +487,15 @@ TEST_F(PlayTest, AfterTheFirstSecondSelectOrStartSkipsTheGameOver)
         draw_frames(Engine::GAME_OVER_SKIP_FRAMES - 2, 16);
         tap(skip);
         draw_frames(2, 16);
-        ASSERT_EQ(engine->gameState, 1); // the first second is the tally's
+        ASSERT_EQ(engine->gameState, Engine::PLAYING); // the first second is the tally's
         key(skip, true);
         const Uint32 pressed = Velmor::ticks();
-        while (engine->gameState == 1)
+        while (engine->gameState == Engine::PLAYING)
             pass();
         EXPECT_LT(Velmor::ticks() - pressed, 20u);
         EXPECT_FALSE(engine->quit);
         draw_frames(10); // held on, it starts nothing and quits nothing
-        EXPECT_EQ(engine->gameState, 0);
+        EXPECT_EQ(engine->gameState, Engine::MENU);
         EXPECT_FALSE(engine->quit);
         key(skip, false);
         draw_frames(2);
@@ -516,12 +518,12 @@ TEST_F(PlayTest, LosingTheFocusInAGameGoesToTheMenu)
     const int frame = engine->level1Frame;
     lose_focus();
     draw_frames(1);
-    EXPECT_EQ(engine->gameState, 0);
+    EXPECT_EQ(engine->gameState, Engine::MENU);
     EXPECT_FALSE(engine->quit);
     // On the menu it changes nothing; back in the game, LEFT is up.
     lose_focus();
     draw_frames(3);
-    EXPECT_EQ(engine->gameState, 0);
+    EXPECT_EQ(engine->gameState, Engine::MENU);
     EXPECT_FALSE(engine->quit);
     const int aim = engine->aimX;
     select_and_draw_first_game_frame();

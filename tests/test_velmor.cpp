@@ -121,6 +121,18 @@ TEST_F(VelmorTest, InitOpensTheSixteenBitScreen)
     EXPECT_EQ(Velmor::open_joystick(), nullptr); // no joystick here, and no message
 }
 
+// Without a pad the game still starts and reads its buttons: the quiet
+// opener gives null, and reading and closing a null pad do nothing.
+TEST_F(VelmorTest, NoPadIsNoFault)
+{
+    SDL_Joystick* pad = Velmor::open_pad();
+    EXPECT_EQ(pad, nullptr);
+    Velmor::update_pad();
+    Velmor::pump_buttons();
+    EXPECT_FALSE(Velmor::button_held(pad, Velmor::BUTTON_B));
+    Velmor::close_pad(pad);
+}
+
 TEST_F(VelmorTest, MissingFilesEndTheGameWithTheirMessage)
 {
     // The message is a line of its own; a sanitizer's runtime may add lines

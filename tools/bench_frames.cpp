@@ -185,7 +185,7 @@ int play()
             if (!engine.tufek.is_hit())
                 continue;
             ++overFrames;
-            if (engine.gameState == 0)
+            if (engine.gameState == Engine::MENU)
                 break;
         }
         if (!engine.tufek.is_hit())

@@ -8,3 +8,6 @@ cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKARVO_
 cmake --build "$top/build-asan" -j"$(nproc)"
 cd "$top/build-asan"
 ctest -j"$(nproc)" --output-on-failure --timeout 1800
+# The reading of kept records, fuzzed under the same sanitizers (clang's
+# libFuzzer), for about a minute.
+"$top/tools/fuzz_kept.sh"

@@ -140,11 +140,11 @@ int soak(Engine& engine, const Options& o)
         ++drawn;
 
         // A game left for the menu, not lost: one trip.
-        if (lastState == 1 && engine.gameState == 0 && !engine.tufek.is_hit())
+        if (lastState == 1 && engine.gameState == Engine::MENU && !engine.tufek.is_hit())
             ++trips;
         lastState = engine.gameState;
 
-        if (engine.gameState == 0)
+        if (engine.gameState == Engine::MENU)
         {
             player.let_go();
             // A game left for a while, or a lost one: SELECT brings the game.

@@ -27,9 +27,25 @@ void fill(KeptNumber* numbers, const Tally& t)
     for (int i = 0; i < COUNT; ++i)
         numbers[i] = all[i];
 }
+
+Tally tally_of(const KeptNumber* numbers)
+{
+    Tally t;
+    t.set(numbers[LEVEL].value, numbers[MEN].value, numbers[HELICOPTERS].value, numbers[BOMBERS].value);
+    return t;
 }
 
-BestGame::BestGame() : bestTally(), any(false)
+class BetterGame : public KeptRival
+{
+public:
+    bool better(const KeptNumber* offered, const KeptNumber* kept) const
+    {
+        return tally_of(offered).better_than(tally_of(kept));
+    }
+};
+}
+
+BestGame::BestGame() : bestTally(), any(false), fileLeftAlone(false)
 {
 }
 
@@ -37,21 +53,49 @@ void BestGame::load()
 {
     KeptNumber numbers[COUNT];
     fill(numbers, Tally());
-    if (!Velmor::load_kept(KeptFolder::DATA, FILE_NAME, KIND, VERSION, numbers, COUNT))
+    const KeptRecord::Found found = Velmor::load_kept(KeptFolder::DATA, FILE_NAME, KIND, VERSION, numbers, COUNT);
+    fileLeftAlone = found == KeptRecord::UNREADABLE;
+    if (found != KeptRecord::FOUND)
         return;
-    bestTally.set(numbers[LEVEL].value, numbers[MEN].value, numbers[HELICOPTERS].value, numbers[BOMBERS].value);
+    bestTally = tally_of(numbers);
     any = true;
 }
 
 bool BestGame::offer(const Tally& game)
 {
+    if (fileLeftAlone)
+        return offer_in_memory(game);
+    KeptNumber offered[COUNT];
+    KeptNumber kept[COUNT];
+    fill(offered, game);
+    fill(kept, Tally());
+    const BetterGame rival;
+    switch (Velmor::offer_kept(KeptFolder::DATA, FILE_NAME, KIND, VERSION, offered, kept, COUNT, rival))
+    {
+    case KeptRecord::OFFERED_KEPT:
+        bestTally = game;
+        any = true;
+        return true;
+    case KeptRecord::KEPT_STANDS:
+        bestTally = tally_of(kept);
+        any = true;
+        return false;
+    case KeptRecord::OFFER_UNREADABLE:
+        fileLeftAlone = true;
+        break;
+    case KeptRecord::NOT_WEIGHED:
+        break;
+    }
+    return offer_in_memory(game);
+}
+
+// Nothing kept to weigh the game against: the best of what this run knows.
+bool BestGame::offer_in_memory(const Tally& game)
+{
     if (any && !game.better_than(bestTally))
         return false;
     bestTally = game;
     any = true;
-    KeptNumber numbers[COUNT];
-    fill(numbers, bestTally);
-    Velmor::save_kept(KeptFolder::DATA, FILE_NAME, KIND, VERSION, numbers, COUNT);
     return true;
 }
 

@@ -4,7 +4,9 @@
 #include "tally.h"
 
 // The best game so far (Tally::better_than), kept between runs in the
-// game's data folder.
+// game's data folder. A game over is weighed against the best game as the
+// file holds it then (another copy of the game may have kept a better one
+// since this one started), and kept only when it is better.
 class BestGame
 {
 public:
@@ -12,15 +14,21 @@ public:
 
     // The kept best game, if there is one to trust.
     void load();
-    // A game over: true when it is the best so far, which is then kept.
+    // A game over: true when it is the best so far, which is then kept;
+    // otherwise best() is the better one kept.
     bool offer(const Tally& game);
 
     bool known() const;
     const Tally& best() const;
 
 private:
+    bool offer_in_memory(const Tally& game);
+
     Tally bestTally;
     bool any;
+    // The file is there but cannot be read: left alone for the run, and
+    // only this run's games are weighed.
+    bool fileLeftAlone;
 };
 
 #endif

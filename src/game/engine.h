@@ -9,6 +9,7 @@
 #include "aim_keys.h"
 #include "best_game.h"
 #include "tally.h"
+#include "frame_cap.h"
 
 class BulletFlak;
 class Crossfade;
@@ -17,9 +18,21 @@ class TallyBoard;
 
 // The game's one central object: the frame loop, the buttons, the menu, the
 // game frame, the level script with its boss stages, and everything in play.
+// Its work lies in rooms by job: engine.cpp (what it holds, made and freed),
+// engine_loop.cpp (the frame loop, the buttons, the menu and the game frame),
+// engine_levels.cpp (the level script), engine_boss.cpp (the boss stages),
+// engine_backdrop.cpp (the backgrounds and their fade) and
+// engine_collisions.cpp (collisions and the upkeep of what is in play).
 class Engine
 {
 public:
+    // What the loop shows: the menu, or the game.
+    enum GameState
+    {
+        MENU = 0,
+        PLAYING = 1
+    };
+
     explicit Engine(SDL_Surface* screen);
     ~Engine();
 
@@ -71,7 +84,7 @@ public:
     int groundParacCount;
     Mix_Music* sirenMusic;
     Mix_Music* menuMusic;
-    int gameState;
+    GameState gameState;
     int scrollX;
     int aimX;
     int aimY;
@@ -129,6 +142,16 @@ private:
     void game_over();
     bool game_over_skippable();
     void count_down(AirEnemy* aircraft);
+    // The level script's frame counter of level `which` (1 to 3); null for
+    // any other.
+    int* level_frame(int which);
+    // The frame of the level in play if it has a boss stage (1 or 2), else 0.
+    int stage_frame();
+    void draw_game_over();
+    // The second background's fade: 0.4 more each boss frame, up to 255.
+    static float faded_further(float alpha);
+    // The level frame on which a boss stage begins.
+    static const int BOSS_STAGE_FRAME = 1900;
 
     AimKeys aimKeys;
     Tally tally;
@@ -155,6 +178,11 @@ private:
     SDL_Surface* promptText;
     SDL_Surface* warningText;
     SDL_Surface* gameOverText;
+
+    // Holds the loop to the frame rate's cap; the loop's, not the game's.
+    FrameCap frameCap;
+    // Black in the screen's format, to clear it with on every pass.
+    Uint32 blackRGB;
 };
 
 #endif

@@ -17,7 +17,7 @@ Tufek::Tufek()
       barrel_x(0), barrel_y(0), pivot_x(0), pivot_y(0), uc_x(0), uc_y(0),
       aim_x(0), aim_y(0), heat(0), base_x(0), base_y(0), locked(false),
       visible(true), destroyed(false), lock_ticks(0), angle(0.0f),
-      colour_key(0), heat_colour(0), locked_at(0)
+      colour_key(0), heat_colour(0), locked_at(0), next_shell(0), cooled_at(500)
 {
     // The barrel keeps its magenta; it is left out when the barrel is turned.
     barrel = Velmor::load_image("res/gfx/silah.png");
@@ -159,14 +159,12 @@ void Tufek::calculate_uc()
 // that shell is doing.
 void Tufek::fire()
 {
-    static int index = 0;
-
     if (locked)
         return;
 
     calculate_uc();
-    shells[index % SHELL_COUNT].setfBullet(uc_x, uc_y, angle);
-    index++;
+    shells[next_shell].setfBullet(uc_x, uc_y, angle);
+    next_shell = (next_shell + 1) % SHELL_COUNT;
     heat++;
     // A gun that is gone makes no sound.
     if (!destroyed)
@@ -209,18 +207,14 @@ SDL_Rect Tufek::get_rect()
 // rising chirp when it is free again.
 void Tufek::cool_down()
 {
-    static int stime = 500;
-    static int temp = 0;
-
     int now = (int)Velmor::ticks();
-    temp = now - stime;
-    if (temp > 500)
+    if (now - cooled_at > 500)
     {
         if (locked)
             lock_ticks++;
         if (heat > 0)
             heat--;
-        stime = now;
+        cooled_at = now;
     }
 
     if (heat > 24 && !locked)

@@ -92,6 +92,13 @@ private:
     void draw_heat(SDL_Surface* screen);
     bool heat_bar_shown();
 
+    // The slot the next shot takes. The rotation goes on across games: a
+    // new gun takes up the pool where the last one left it.
+    int next_shell;
+    // The clock at the last cooling step; the cooling keeps its pace across
+    // games too.
+    int cooled_at;
+
     // The gun owns its surfaces and its shells; it is never copied.
     Tufek(const Tufek&);
     Tufek& operator=(const Tufek&);

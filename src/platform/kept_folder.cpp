@@ -7,10 +7,14 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "report.h"
+
 bool KeptFolder::GIVEN_UP[2] = { false, false };
+std::string KeptFolder::SAID[2];
 
 namespace
 {
+#ifndef SKARVO_CONSOLE
 // A base folder from the environment: only an absolute path counts.
 std::string absolute(const char* value)
 {
@@ -18,8 +22,7 @@ std::string absolute(const char* value)
         return std::string();
     return value;
 }
-
-#ifdef SKARVO_CONSOLE
+#else
 // The folder that holds the program.
 std::string program_folder()
 {
@@ -55,12 +58,40 @@ std::string KeptFolder::path(Kind kind)
 #endif
 }
 
-bool KeptFolder::make(Kind kind, std::string& why)
+std::string KeptFolder::no_folder(Kind kind)
+{
+    if (!path(kind).empty())
+        return std::string();
+    return getenv("HOME") == NULL ? "HOME is not set" : "HOME is not an absolute path";
+}
+
+std::string KeptFolder::at_fault(const std::string& path, int error, std::string& why)
+{
+    why = strerror(error);
+    std::string last = "/";
+    for (std::string::size_type at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
+    {
+        const std::string step = path.substr(0, at);
+        struct stat st;
+        if (stat(step.c_str(), &st) != 0)
+            return last;
+        if (!S_ISDIR(st.st_mode))
+        {
+            why = "not a folder";
+            return step;
+        }
+        last = step + "/";
+    }
+    return last;
+}
+
+bool KeptFolder::make(Kind kind, std::string& fault, std::string& why)
 {
     const std::string folder = path(kind);
     if (folder.empty())
     {
-        why = "no home folder (HOME is not set)";
+        why = no_folder(kind);
+        fault.clear();
         return false;
     }
     // Each missing step of the path in turn, private to its owner as the
@@ -70,14 +101,20 @@ bool KeptFolder::make(Kind kind, std::string& why)
         const std::string step = folder.substr(0, at);
         if (mkdir(step.c_str(), 0700) != 0 && errno != EEXIST)
         {
-            why = step + ": " + strerror(errno);
+            fault = at_fault(step, errno, why);
             return false;
         }
     }
     struct stat st;
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (stat(folder.c_str(), &st) != 0)
     {
-        why = folder + ": not a folder";
+        fault = at_fault(folder, errno, why);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode))
+    {
+        fault = folder.substr(0, folder.size() - 1);
+        why = "not a folder";
         return false;
     }
     return true;
@@ -91,4 +128,17 @@ bool KeptFolder::given_up(Kind kind)
 void KeptFolder::give_up(Kind kind)
 {
     GIVEN_UP[kind] = true;
+}
+
+void KeptFolder::refuse(Kind kind, const std::string& fault, const std::string& why)
+{
+    if (GIVEN_UP[kind])
+        return;
+    GIVEN_UP[kind] = true;
+    const std::string line = fault.empty() ? "Cannot keep anything (" + why + "): playing on without keeping it"
+                                           : "Cannot keep anything in " + fault + " (" + why +
+                                                 "): playing on without keeping it";
+    SAID[kind] = line;
+    if (line != SAID[kind == DATA ? CONFIG : DATA])
+        Report::error(line);
 }

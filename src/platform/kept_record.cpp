@@ -1,6 +1,7 @@
 #include "kept_record.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,30 +12,51 @@
 
 #include <vector>
 
+#include "kept_lock.h"
 #include "report.h"
+#include "whole_file.h"
 
 const int KeptRecord::MOST_BYTES;
 
 namespace
 {
-// A decimal number in a line of the record: digits, a leading minus at
-// most, nothing after it; false for anything else or anything that long.
-bool read_int(const std::string& text, int& value)
+// The most digits a number of a record may have.
+const size_t MOST_DIGITS = 10;
+
+enum Reading
 {
-    if (text.empty() || text.size() > 10)
-        return false;
-    std::string::size_type i = text[0] == '-' ? 1 : 0;
-    if (i == text.size())
-        return false;
-    long v = 0;
-    for (; i < text.size(); ++i)
-    {
+    NUMBER,
+    NOT_A_NUMBER,
+    OUT_OF_RANGE
+};
+
+// A decimal number in a line of the record: digits, a leading minus at
+// most, nothing after them. Its size is weighed before each digit is
+// added, so that no run of digits, however long, wraps around.
+Reading read_int(const std::string& text, int low, int high, int& value)
+{
+    const std::string::size_type first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == first)
+        return NOT_A_NUMBER;
+    for (std::string::size_type i = first; i < text.size(); ++i)
         if (text[i] < '0' || text[i] > '9')
-            return false;
-        v = v * 10 + (text[i] - '0');
+            return NOT_A_NUMBER;
+    if (text.size() - first > MOST_DIGITS)
+        return OUT_OF_RANGE;
+    int v = 0;
+    for (std::string::size_type i = first; i < text.size(); ++i)
+    {
+        const int digit = text[i] - '0';
+        if (v > (INT_MAX - digit) / 10)
+            return OUT_OF_RANGE;
+        v = v * 10 + digit;
     }
-    value = static_cast<int>(text[0] == '-' ? -v : v);
-    return true;
+    if (first == 1)
+        v = -v;
+    if (v < low || v > high)
+        return OUT_OF_RANGE;
+    value = v;
+    return NUMBER;
 }
 
 std::string number_text(int value)
@@ -44,28 +66,65 @@ std::string number_text(int value)
     return buffer;
 }
 
-// The file's bytes, at most `most`; empty `why` when it could be read.
-std::string read_file(const std::string& path, std::string& why, bool& missing)
+enum Kept
 {
-    missing = false;
+    MISSING,
+    READ,
+    // There, but its content cannot be had.
+    CANNOT_READ,
+    // Something else than a record's file.
+    NOT_A_FILE,
+    // The way to it is barred: a folder's fault.
+    BARRED
+};
+
+// The file's bytes, at most MOST_BYTES + 1; `why` says what went wrong,
+// and `error` why the way to it is barred.
+Kept read_file(const std::string& path, std::string& text, std::string& why, int& error)
+{
     // Not blocking: a pipe left in the file's place must not hold the game.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
     {
-        missing = errno == ENOENT;
-        why = strerror(errno);
-        return std::string();
+        error = errno;
+        why = strerror(error);
+        if (error == ENOENT)
+            return MISSING;
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0)
+        {
+            error = errno;
+            return BARRED;
+        }
+        if (S_ISDIR(st.st_mode))
+        {
+            why = "a folder, not a file";
+            return NOT_A_FILE;
+        }
+        if (!S_ISREG(st.st_mode))
+        {
+            why = "not a plain file";
+            return NOT_A_FILE;
+        }
+        return CANNOT_READ;
     }
-    std::string text;
+    Kept kept = READ;
     struct stat st;
     if (fstat(fd, &st) != 0)
+    {
         why = strerror(errno);
+        kept = CANNOT_READ;
+    }
     else if (S_ISDIR(st.st_mode))
+    {
         why = "a folder, not a file";
+        kept = NOT_A_FILE;
+    }
     else if (!S_ISREG(st.st_mode))
+    {
         why = "not a plain file";
-    else if (st.st_size > KeptRecord::MOST_BYTES)
-        why = "too large";
+        kept = NOT_A_FILE;
+    }
     else
     {
         char buffer[KeptRecord::MOST_BYTES + 1];
@@ -78,6 +137,7 @@ std::string read_file(const std::string& path, std::string& why, bool& missing)
             if (n < 0)
             {
                 why = strerror(errno);
+                kept = CANNOT_READ;
                 break;
             }
             if (n == 0)
@@ -86,61 +146,88 @@ std::string read_file(const std::string& path, std::string& why, bool& missing)
             if (got == sizeof buffer)
                 break;
         }
-        if (why.empty() && got > static_cast<size_t>(KeptRecord::MOST_BYTES))
-            why = "too large";
-        else if (why.empty() && got == 0)
-            why = "empty";
-        else
+        if (kept == READ)
             text.assign(buffer, got);
     }
     close(fd);
-    return text;
+    return kept;
 }
 
-bool write_all(int fd, const std::string& text)
+// The record in the file at `path`: FOUND, or NONE (missing, or damaged and
+// set aside with one line), or UNREADABLE (one line, the file untouched).
+// A barred way gives the folder up, with its one line.
+KeptRecord::Found read_record(KeptFolder::Kind folder, const std::string& path, const char* kind, int version,
+                              KeptNumber* numbers, int count)
 {
-    size_t done = 0;
-    while (done < text.size())
+    const std::string file = WholeFile::target(path);
+    std::string text;
+    std::string why;
+    int error = 0;
+    const Kept kept = read_file(file, text, why, error);
+    if (kept == MISSING)
+        return KeptRecord::NONE;
+    if (kept == BARRED)
     {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
+        const std::string fault = KeptFolder::at_fault(file, error, why);
+        KeptFolder::refuse(folder, fault, why);
+        return KeptRecord::NONE;
     }
-    return true;
+    if (kept == CANNOT_READ)
+    {
+        Report::error(path + ": cannot be read (" + why + "); left as it is, and neither read nor written in this run");
+        return KeptRecord::UNREADABLE;
+    }
+    if (kept == READ)
+    {
+        if (text.size() > static_cast<size_t>(KeptRecord::MOST_BYTES))
+            why = "too large";
+        else
+            KeptRecord::parse(text, kind, version, numbers, count, why);
+        if (why.empty())
+            return KeptRecord::FOUND;
+    }
+    // Damaged: set aside beside it, so that the next write starts clean.
+    std::string line = path + ": " + why;
+    const std::string aside = file + ".bad";
+    if (rename(file.c_str(), aside.c_str()) == 0)
+        line += "; set aside as " + aside;
+    else
+        line += std::string("; could not set it aside (") + strerror(errno) + ")";
+    Report::error(line + "; starting from defaults");
+    return KeptRecord::NONE;
 }
 
-// The record in a new file beside the old, then put in its place.
-bool replace_file(const std::string& path, const std::string& text, std::string& why)
+// Writes the record in place under the held lock; false (the folder given
+// up, with its line) when it cannot.
+bool write_record(KeptFolder::Kind folder, const std::string& path, const std::string& text)
 {
-    std::string temp = path + ".new-XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    const int fd = mkstemp(&name[0]);
-    if (fd < 0)
+    std::string why;
+    std::string fault;
+    if (WholeFile::replace(path, text, why, fault))
+        return true;
+    KeptFolder::refuse(folder, fault, why);
+    return false;
+}
+
+// The folder made and its lock taken; false (the folder given up, with its
+// line) when either cannot be had.
+bool take_folder(KeptFolder::Kind folder, KeptLock& lock)
+{
+    if (KeptFolder::given_up(folder))
+        return false;
+    std::string why;
+    std::string fault;
+    if (!KeptFolder::make(folder, fault, why))
     {
-        why = strerror(errno);
+        KeptFolder::refuse(folder, fault, why);
         return false;
     }
-    temp = &name[0];
-    bool written = write_all(fd, text) && fsync(fd) == 0;
-    if (!written)
-        why = strerror(errno != 0 ? errno : EIO);
-    if (close(fd) != 0 && written)
+    if (!lock.take(why))
     {
-        why = strerror(errno);
-        written = false;
+        KeptFolder::refuse(folder, KeptFolder::path(folder), why);
+        return false;
     }
-    if (written && rename(temp.c_str(), path.c_str()) != 0)
-    {
-        why = strerror(errno);
-        written = false;
-    }
-    if (!written)
-        unlink(temp.c_str());
-    return written;
+    return true;
 }
 }
 
@@ -185,8 +272,8 @@ void KeptRecord::parse(const std::string& text, const char* kind, int version, K
     }
     const std::string head = std::string("skarvo-") + kind + " ";
     int fileVersion = 0;
-    if (lines[0].compare(0, head.size(), head) != 0 || !read_int(lines[0].substr(head.size()), fileVersion) ||
-        fileVersion < 1)
+    if (lines[0].compare(0, head.size(), head) != 0 ||
+        read_int(lines[0].substr(head.size()), 1, INT_MAX, fileVersion) != NUMBER)
     {
         why = "not a record (junk in it)";
         return;
@@ -202,18 +289,24 @@ void KeptRecord::parse(const std::string& text, const char* kind, int version, K
     {
         const std::string::size_type space = lines[l].find(' ');
         const std::string name = lines[l].substr(0, space);
-        int value = 0;
         int which = -1;
         for (int i = 0; i < count; ++i)
             if (name == numbers[i].name)
                 which = i;
-        if (which < 0 || space == std::string::npos || found[static_cast<size_t>(which)] ||
-            !read_int(lines[l].substr(space + 1), value))
+        if (which < 0 || space == std::string::npos || found[static_cast<size_t>(which)])
         {
             why = "not a record (junk in it)";
             return;
         }
-        if (value < numbers[which].low || value > numbers[which].high)
+        int value = 0;
+        const Reading reading =
+            read_int(lines[l].substr(space + 1), numbers[which].low, numbers[which].high, value);
+        if (reading == NOT_A_NUMBER)
+        {
+            why = "not a record (junk in it)";
+            return;
+        }
+        if (reading == OUT_OF_RANGE)
         {
             why = "a number out of its range (" + name + ")";
             return;
@@ -231,43 +324,51 @@ void KeptRecord::parse(const std::string& text, const char* kind, int version, K
         numbers[i].value = values[static_cast<size_t>(i)];
 }
 
-bool KeptRecord::load(KeptFolder::Kind folder, const char* file, const char* kind, int version, KeptNumber* numbers,
-                      int count)
+KeptRecord::Found KeptRecord::load(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                   KeptNumber* numbers, int count)
 {
+    if (KeptFolder::given_up(folder))
+        return NONE;
     const std::string dir = KeptFolder::path(folder);
     if (dir.empty())
-        return false;
-    const std::string path = dir + file;
-    std::string why;
-    bool missing = false;
-    const std::string text = read_file(path, why, missing);
-    if (why.empty())
-        parse(text, kind, version, numbers, count, why);
-    if (why.empty())
-        return true;
-    // None kept yet, as on the first run: nothing to say.
-    if (missing)
-        return false;
-    std::string line = path + ": " + why;
-    const std::string aside = path + ".bad";
-    if (rename(path.c_str(), aside.c_str()) == 0)
-        line += "; set aside as " + aside;
-    else
-        line += std::string("; could not set it aside (") + strerror(errno) + ")";
-    Report::error(line + "; starting from defaults");
-    return false;
+    {
+        KeptFolder::refuse(folder, std::string(), KeptFolder::no_folder(folder));
+        return NONE;
+    }
+    // What a copy of the game left of a write it did not finish: only
+    // while no running copy holds the lock, which every write is made under.
+    if (WholeFile::has_leftovers(dir, file))
+    {
+        KeptLock lock(dir);
+        if (lock.take_if_free())
+            WholeFile::sweep(dir, file);
+    }
+    return read_record(folder, dir + file, kind, version, numbers, count);
 }
 
 bool KeptRecord::save(KeptFolder::Kind folder, const char* file, const char* kind, int version,
                       const KeptNumber* numbers, int count)
 {
-    if (KeptFolder::given_up(folder))
+    KeptLock lock(KeptFolder::path(folder));
+    if (!take_folder(folder, lock))
         return false;
-    std::string why;
+    return write_record(folder, KeptFolder::path(folder) + file, format(kind, version, numbers, count));
+}
+
+KeptRecord::Outcome KeptRecord::offer(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                      const KeptNumber* offered, KeptNumber* kept, int count, const KeptRival& rival)
+{
+    KeptLock lock(KeptFolder::path(folder));
+    if (!take_folder(folder, lock))
+        return NOT_WEIGHED;
     const std::string path = KeptFolder::path(folder) + file;
-    if (KeptFolder::make(folder, why) && replace_file(path, format(kind, version, numbers, count), why))
-        return true;
-    KeptFolder::give_up(folder);
-    Report::error("Cannot keep " + path + " (" + why + "): playing on without keeping it");
-    return false;
+    const Found found = read_record(folder, path, kind, version, kept, count);
+    if (found == UNREADABLE)
+        return OFFER_UNREADABLE;
+    if (KeptFolder::given_up(folder))
+        return NOT_WEIGHED;
+    if (found == FOUND && !rival.better(offered, kept))
+        return KEPT_STANDS;
+    write_record(folder, path, format(kind, version, offered, count));
+    return OFFERED_KEPT;
 }

@@ -18,19 +18,29 @@ enum
 };
 }
 
-KeptSettings::KeptSettings() : windowFactor(0), full(false), mute(false)
+KeptSettings::KeptSettings() : windowFactor(0), full(false), mute(false), fileLeftAlone(false)
 {
+}
+
+void KeptSettings::fill(KeptNumber* numbers) const
+{
+    const KeptNumber all[COUNT] = {
+        { "factor", 1, MOST_FACTOR, windowFactor },
+        { "fullscreen", 0, 1, full ? 1 : 0 },
+        { "mute", 0, 1, mute ? 1 : 0 },
+    };
+    for (int i = 0; i < COUNT; ++i)
+        numbers[i] = all[i];
 }
 
 void KeptSettings::load()
 {
     *this = KeptSettings();
-    KeptNumber numbers[COUNT] = {
-        { "factor", 1, MOST_FACTOR, 0 },
-        { "fullscreen", 0, 1, 0 },
-        { "mute", 0, 1, 0 },
-    };
-    if (!KeptRecord::load(KeptFolder::CONFIG, FILE_NAME, KIND, VERSION, numbers, COUNT))
+    KeptNumber numbers[COUNT];
+    fill(numbers);
+    const KeptRecord::Found found = KeptRecord::load(KeptFolder::CONFIG, FILE_NAME, KIND, VERSION, numbers, COUNT);
+    fileLeftAlone = found == KeptRecord::UNREADABLE;
+    if (found != KeptRecord::FOUND)
         return;
     windowFactor = numbers[FACTOR].value;
     full = numbers[FULLSCREEN].value != 0;
@@ -44,11 +54,10 @@ void KeptSettings::keep(int factor_, bool fullscreen_, bool muted_)
     windowFactor = factor_;
     full = fullscreen_;
     mute = muted_;
-    const KeptNumber numbers[COUNT] = {
-        { "factor", 1, MOST_FACTOR, windowFactor },
-        { "fullscreen", 0, 1, full ? 1 : 0 },
-        { "mute", 0, 1, mute ? 1 : 0 },
-    };
+    if (fileLeftAlone)
+        return;
+    KeptNumber numbers[COUNT];
+    fill(numbers);
     KeptRecord::save(KeptFolder::CONFIG, FILE_NAME, KIND, VERSION, numbers, COUNT);
 }
 

@@ -1,8 +1,11 @@
 #ifndef KEPT_SETTINGS_H
 #define KEPT_SETTINGS_H
 
+struct KeptNumber;
+
 // What the desktop remembers between runs: the window's factor, fullscreen
-// and the mute, kept in the settings folder (KeptFolder::CONFIG).
+// and the mute, kept in the settings folder (KeptFolder::CONFIG). The last
+// copy of the game to keep them wins.
 class KeptSettings
 {
 public:
@@ -23,9 +26,14 @@ public:
     static const int MOST_FACTOR = 64;
 
 private:
+    // The settings as the file's numbers, named and ranged.
+    void fill(KeptNumber* numbers) const;
+
     int windowFactor;
     bool full;
     bool mute;
+    // The file is there but cannot be read: left alone for the run.
+    bool fileLeftAlone;
 };
 
 #endif

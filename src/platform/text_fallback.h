@@ -8,6 +8,12 @@
 class TextFallback
 {
 public:
+    // True when neither a display (DISPLAY, WAYLAND_DISPLAY) nor a driver
+    // (SDL_VIDEODRIVER) is named: SDL would find nothing but such a driver,
+    // so the game refuses before SDL probes anything.
+    static bool nothing_named();
+    // True when no driver is named: SDL chooses one of its own accord.
+    static bool no_driver_named();
     // True when SDL chose such a driver of its own accord. The video system
     // is then shut down again, which gives the terminal back as it was.
     static bool refused();

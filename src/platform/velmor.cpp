@@ -19,6 +19,7 @@
 #include "report.h"
 #include "res_cache.h"
 #include "sdl_details.h"
+#include "stdout_hush.h"
 #include "text_fallback.h"
 #include "turns.h"
 
@@ -36,6 +37,16 @@ ResCache* Velmor::CACHE = NULL;
 
 namespace
 {
+const char* const NO_DISPLAY = "No usable display: Skarvo needs a graphical session (DISPLAY), "
+                               "or a video driver named in SDL_VIDEODRIVER";
+
+// Start-up's one line on its failure: the reason, or where there is none
+// to give, the plain word.
+void init_failed(const std::string& why)
+{
+    Velmor::error_message_handler(why.empty() ? "Error in initialize" : why);
+}
+
 void shut_down(DesktopWindow& window)
 {
 #ifdef SKARVO_CONSOLE
@@ -96,19 +107,37 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
     SCREEN_HEIGHT = height;
     SCREEN_BPP = bpp;
 
-    // Sound comes up on its own (AudioDevice): on SDL 1.2 over SDL 2 a
-    // missing sound driver would fail the whole start-up.
-    if (SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) == -1)
+    // Each failure below is told in one line, its reason.
+    if (TextFallback::nothing_named())
     {
-        error_message_handler(SDL_GetError());
+        init_failed(NO_DISPLAY);
         return false;
     }
-    if (TextFallback::refused())
     {
-        error_message_handler("No usable display: Skarvo needs a graphical session (DISPLAY), "
-                              "or a video driver named in SDL_VIDEODRIVER");
-        return false;
+        // A driver SDL chooses by itself may be a text driver, whose probe
+        // writes to the terminal: nothing reaches it until it is refused.
+        const StdoutHush hush(TextFallback::no_driver_named());
+        // Sound comes up on its own (AudioDevice): on SDL 1.2 over SDL 2 a
+        // missing sound driver would fail the whole start-up.
+        if (SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) == -1)
+        {
+            const char* driver = getenv("SDL_VIDEODRIVER");
+            init_failed(TextFallback::no_driver_named()
+                            ? std::string(SDL_GetError())
+                            : "The video driver named in SDL_VIDEODRIVER (" + std::string(driver) +
+                                  ") cannot be used: " + SDL_GetError());
+            return false;
+        }
+        if (TextFallback::refused())
+        {
+            init_failed(NO_DISPLAY);
+            return false;
+        }
     }
+    // SDL tells the display's size and depth only before the first video
+    // mode is set.
+    const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
+    const int desktopDepth = desktop != NULL && desktop->vfmt != NULL ? desktop->vfmt->BitsPerPixel : 0;
 #ifdef SKARVO_CONSOLE
     SCREEN = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags);
 #else
@@ -116,25 +145,27 @@ bool Velmor::init(std::string caption, int width, int height, int bpp, int fps, 
     SETTINGS.load();
     MUTED = SETTINGS.muted();
     WINDOW.prefer(SETTINGS.factor(), SETTINGS.fullscreen());
-    // SDL tells the desktop's size only before the first video mode is set.
-    const SDL_VideoInfo* desktop = SDL_GetVideoInfo();
     SCREEN = WINDOW.open(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BPP, flags, desktop != NULL ? desktop->current_w : 0,
                          desktop != NULL ? desktop->current_h : 0);
 #endif
     if (SCREEN == NULL)
     {
-        error_message_handler(SDL_GetError());
+        // (SDL 1.2 over SDL 2 knows no format for a display of 8 bits.)
+        char depth[64];
+        snprintf(depth, sizeof depth, "%d bits a pixel", desktopDepth);
+        init_failed(std::string("This display (") + (desktopDepth > 0 ? depth : "of a pixel format SDL does not know") +
+                    ") cannot be used: " + SDL_GetError());
         return false;
     }
     if (!AudioDevice::open(22050, AUDIO_S16SYS, 2, 1024))
     {
-        error_message_handler(SDL_GetError());
+        init_failed(SDL_GetError());
         return false;
     }
     AudioDevice::set_muted(MUTED);
     if (TTF_Init() == -1)
     {
-        error_message_handler(SDL_GetError());
+        init_failed(SDL_GetError());
         return false;
     }
     SDL_WM_SetCaption(caption.c_str(), NULL);
@@ -689,10 +720,16 @@ void Velmor::play_own_sound(Mix_Chunk* sound)
         Mix_PlayChannel(AudioDevice::OWN_CHANNEL, sound, 0);
 }
 
-bool Velmor::load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version, KeptNumber* numbers,
-                       int count)
+KeptRecord::Found Velmor::load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                    KeptNumber* numbers, int count)
 {
     return KeptRecord::load(folder, file, kind, version, numbers, count);
+}
+
+KeptRecord::Outcome Velmor::offer_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                       const KeptNumber* offered, KeptNumber* kept, int count, const KeptRival& rival)
+{
+    return KeptRecord::offer(folder, file, kind, version, offered, kept, count, rival);
 }
 
 bool Velmor::save_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
@@ -715,4 +752,27 @@ void Velmor::yield_processor(int ms)
     // A clock turned by hand moves only when turned: nothing to wait for.
     if (!GameClock::by_hand())
         FrameRest::take(ms);
+}
+
+SDL_Joystick* Velmor::open_pad()
+{
+    if (SDL_NumJoysticks() < 1)
+        return NULL;
+    return SDL_JoystickOpen(0);
+}
+
+void Velmor::update_pad()
+{
+    SDL_JoystickUpdate();
+}
+
+void Velmor::close_pad(SDL_Joystick* pad)
+{
+    if (pad != NULL)
+        SDL_JoystickClose(pad);
+}
+
+void Velmor::hide_cursor()
+{
+    SDL_ShowCursor(0);
 }

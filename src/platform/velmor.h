@@ -146,10 +146,15 @@ public:
 
     // Records kept between runs (KeptRecord): read with distrust, written
     // whole or not at all.
-    static bool load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
-                          KeptNumber* numbers, int count);
+    static KeptRecord::Found load_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                       KeptNumber* numbers, int count);
     static bool save_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
                           const KeptNumber* numbers, int count);
+    // Keeps `offered` only when the rival finds it better than the record
+    // as the file holds it now (KeptRecord::offer).
+    static KeptRecord::Outcome offer_kept(KeptFolder::Kind folder, const char* file, const char* kind, int version,
+                                          const KeptNumber* offered, KeptNumber* kept, int count,
+                                          const KeptRival& rival);
 
     // Puts the drawn screen on the display.
     static void flip_screen();
@@ -158,6 +163,16 @@ public:
     // back; the console waits busily, its sleeps being far coarser than a
     // frame.
     static void yield_processor(int ms);
+
+    // The pad and the pointer. open_pad is open_joystick's quiet twin: a pad
+    // that is missing or cannot be opened gives null (its buttons then read
+    // as let go) and the game goes on. update_pad reads the open pads' state
+    // once a pass; close_pad takes null too. hide_cursor hides the mouse
+    // pointer over the window.
+    static SDL_Joystick* open_pad();
+    static void update_pad();
+    static void close_pad(SDL_Joystick* pad);
+    static void hide_cursor();
 
 private:
     Velmor();

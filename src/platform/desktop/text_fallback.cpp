@@ -5,10 +5,33 @@
 
 #include "SDL.h"
 
+namespace
+{
+bool named(const char* variable)
+{
+    const char* value = getenv(variable);
+    return value != NULL && value[0] != '\0';
+}
+}
+
+bool TextFallback::nothing_named()
+{
+#ifdef SKARVO_CONSOLE
+    // The console's own display needs no name.
+    return false;
+#else
+    return !named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY");
+#endif
+}
+
+bool TextFallback::no_driver_named()
+{
+    return !named("SDL_VIDEODRIVER");
+}
+
 bool TextFallback::refused()
 {
-    const char* asked = getenv("SDL_VIDEODRIVER");
-    if (asked != NULL && asked[0] != '\0')
+    if (!no_driver_named())
         return false;
     char name[32];
     if (SDL_VideoDriverName(name, sizeof name) == NULL)

@@ -1,6 +1,16 @@
 #include "text_fallback.h"
 
 // A page always has its canvas.
+bool TextFallback::nothing_named()
+{
+    return false;
+}
+
+bool TextFallback::no_driver_named()
+{
+    return false;
+}
+
 bool TextFallback::refused()
 {
     return false;

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
+#include "engine.h"
+
+#include "bomber.h"
+
+float Engine::faded_further(float alpha)
+{
+    alpha = alpha + 0.4f;
+    return alpha > 255.0f ? 255.0f : alpha;
+}
+
+void Engine::start_boss_stage()
+{
+    panSpeed = 3;
+    // A game resumed just before this frame may still be fading the menu tune.
+    Velmor::play_music_at_once(sirenMusic, 1);
+    back02Alpha = 0.0f;
+    groundParacCount = count_ground_parac();
+    kill_all_objects();
+}
+
+void Engine::send_level1_wave(int waveSize)
+{
+    const int W = Velmor::getScreen_WIDTH();
+    for (int i = 0; i < waveSize; ++i)
+    {
+        const int side = Velmor::random_generator(0, 2);
+        const int a = Velmor::random_generator(80, 200);
+        const int b = Velmor::random_generator(5, 30);
+        const int c = Velmor::random_generator(1, 3);
+        const int d = Velmor::random_generator(40, W - 40);
+        if (side == 1)
+            airEnemies.push_back(new Bomber(a + 368, b, 158, 209, -c, d));
+        else
+            airEnemies.push_back(new Bomber(-48 - a, b, 158, 209, c, d));
+    }
+}
+
+void Engine::manage_bosslevels(int waveSize)
+{
+    const int W = Velmor::getScreen_WIDTH();
+
+    back02Alpha = faded_further(back02Alpha);
+
+    if (back02Alpha == 255.0f)
+    {
+        if (!bombersSent)
+        {
+            if (!warningTextDrawn)
+                draw_kept_text(warningText, 0, 0, warningSurface);
+            warningTextDrawn = true;
+            // A pan speed of 0 means the pan has already run and stopped.
+            if (panSpeed != 0)
+                panning = true;
+            Velmor::set_alpha(warningSurface, warningAlpha);
+            Velmor::draw_surface(5, 100, warningSurface, screen);
+        }
+
+        const int half = panSpeed / 2;
+        const int viewX = viewRect.x;
+        if (sCount > 1 && W - half <= viewX && viewX <= W + half)
+        {
+            panSpeed = 0;
+            viewRect.x = static_cast<Sint16>(W);
+            panning = false;
+            sCount = 0;
+        }
+        else if (0 < viewX && viewX < 2 * W)
+        {
+            viewRect.x = static_cast<Sint16>(viewX + panSpeed);
+        }
+        else
+        {
+            panSpeed = -panSpeed;
+            ++sCount;
+            viewRect.x = static_cast<Sint16>(viewX + panSpeed);
+        }
+    }
+
+    if (level == 1)
+    {
+        if (back02Alpha == 255.0f)
+        {
+            if (boss1Frame == 1100)
+            {
+                bombersSent = true;
+                send_level1_wave(waveSize);
+            }
+            ++boss1Frame;
+            ++warningAlpha;
+        }
+    }
+    else if (level == 2)
+    {
+        if (boss2Frame == 10)
+            airEnemies.push_back(new Bomber(850, 60, 382, 475, -1, 100));
+        ++boss2Frame;
+    }
+}
