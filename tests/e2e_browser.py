@@ -202,15 +202,16 @@ def main():
               "the Fullscreen button shows the game alone at the largest whole factor")
         browser.evaluate("document.exitFullscreen()")
 
-        # Escape leaves the game for the menu, and a second one ends it; the
-        # page says so.
+        # Escape leaves the game for the menu; in a page the menu is never
+        # left, so a second one changes nothing and the game runs on.
         for _ in range(2):
             browser.key("Escape", True)
             wait_frames(browser, 2, timeout=5)
             browser.key("Escape", False)
             wait_frames(browser, 2, timeout=5)
-        check(browser.wait_for("document.getElementById('notice').textContent.indexOf('ended') >= 0", 10),
-              "Escape on the menu ends the game, and the page says so")
+        check(not browser.wait_for("document.getElementById('notice').textContent.indexOf('ended') >= 0", 3)
+              and wait_frames(browser, 2, timeout=5),
+              "Escape on the menu does not end the page's game")
 
         time.sleep(0.5)
         errors = browser.console_errors()

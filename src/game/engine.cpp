@@ -11,6 +11,8 @@ namespace
 // play, decoded at start-up so that no game frame waits for a file.
 const char* const PLAY_PICTURES[] = {
     "res/gfx/helicopter0.png", "res/gfx/helicopter1.png", "res/gfx/helicopter2.png", "res/gfx/explosion2.png",
+    "res/gfx/helicopterHit0.png", "res/gfx/helicopterHit1.png", "res/gfx/helicopterHit2.png",
+    "res/gfx/helicopterFlash.png",
     "res/gfx/bomber.png",      "res/gfx/bBullet.png",     "res/gfx/pOpen.png",       "res/gfx/pClose.png",
     "res/gfx/pGround.png",     "res/gfx/blood.png",
 };
@@ -47,12 +49,15 @@ SDL_Color colour(Uint8 r, Uint8 g, Uint8 b)
 
 const int Engine::GAME_OVER_FRAMES;
 const int Engine::GAME_OVER_SKIP_FRAMES;
+const int Engine::CAPTION_FRAMES;
 const int Engine::BOSS_STAGE_FRAME;
 
 Engine::Engine(SDL_Surface* screen_)
     : tufek(), aimKeys(), tally(), bestGame(), landedCount(NULL), tallyBoard(NULL), selectHeld(false),
       crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false), creditsText(NULL),
-      promptText(NULL), warningText(NULL), gameOverText(NULL), frameCap(STALL_FRAMES),
+      promptText(NULL), warningText(NULL), gameOverText(NULL),
+      keysText(NULL), quitAgainText(NULL), quitAsked(false), gameBegun(false), landingExplained(false),
+      warningCount(-1), frameCap(STALL_FRAMES),
       blackRGB(SDL_MapRGB(screen_->format, 0, 0, 0))
 {
     const int W = Velmor::getScreen_WIDTH();
@@ -77,6 +82,8 @@ Engine::Engine(SDL_Surface* screen_)
     promptText = TTF_RenderText_Solid(textFont, START_MSG, textColor);
     warningText = TTF_RenderText_Solid(textFont, WARNING_TEXT, textColor);
     gameOverText = TTF_RenderText_Solid(bigFont, GAME_OVER_TEXT, gameOverColor);
+    keysText = TTF_RenderText_Solid(smallFont, Velmor::keys_line(), textColor);
+    quitAgainText = TTF_RenderText_Solid(textFont, Velmor::quit_again_line(), textColor);
 
     back01 = Velmor::load_image("res/gfx/back01.jpg");
     menu = Velmor::load_image("res/gfx/menu.jpg");
@@ -135,8 +142,8 @@ Engine::~Engine()
     delete crossfade;
     delete landedCount;
     delete tallyBoard;
-    SDL_Surface* texts[] = { creditsText, promptText, warningText, gameOverText };
-    for (int i = 0; i < 4; ++i)
+    SDL_Surface* texts[] = { creditsText, promptText, warningText, gameOverText, keysText, quitAgainText };
+    for (int i = 0; i < 6; ++i)
         if (texts[i] != NULL)
             SDL_FreeSurface(texts[i]);
     SDL_FreeSurface(back01);

@@ -123,6 +123,15 @@ public:
     // The men landed in this level, as the top-left corner shows them:
     // counted live until the boss stage, then the count that sized the wave.
     int landed_in_level();
+    // Landed men that bring one more bomber into the level-1 wave, and the
+    // wave they bring: one bomber, one more for each such share of the men
+    // counted as the boss stage began.
+    int landed_per_bomber() const;
+    int wave_size() const;
+    // On the menu, START has asked whether to leave a paused game behind.
+    bool quit_asked() const;
+    // Game frames the caption by the landed count stays.
+    static const int CAPTION_FRAMES = 300;
 
 private:
     Engine(const Engine&);
@@ -142,6 +151,9 @@ private:
     void game_over();
     bool game_over_skippable();
     void count_down(AirEnemy* aircraft);
+    void start_pressed_on_menu();
+    void explain_first_landing();
+    void draw_warning_text(int waveSize);
     // The level script's frame counter of level `which` (1 to 3); null for
     // any other.
     int* level_frame(int which);
@@ -178,6 +190,17 @@ private:
     SDL_Surface* promptText;
     SDL_Surface* warningText;
     SDL_Surface* gameOverText;
+    // The keys line at the menu's bottom edge, and the question that takes
+    // the prompt's place before a paused game is left behind.
+    SDL_Surface* keysText;
+    SDL_Surface* quitAgainText;
+    bool quitAsked;
+    // A game has begun since the last one ended (or since the start).
+    bool gameBegun;
+    // This game's first landing has been explained.
+    bool landingExplained;
+    // The wave whose size the warning shows (-1: none drawn yet).
+    int warningCount;
 
     // Holds the loop to the frame rate's cap; the loop's, not the game's.
     FrameCap frameCap;

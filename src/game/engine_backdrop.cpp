@@ -70,7 +70,7 @@ void Engine::prepare_fade(int shownOpacity)
 void Engine::stock_pictures()
 {
     const bool waveAhead = level == 1 && stage_frame() > BOSS_STAGE_FRAME && !bombersSent;
-    const int bombers = waveAhead ? groundParacCount / 2 + 1 : 1;
+    const int bombers = waveAhead ? wave_size() : 1;
     Velmor::stock_image("res/gfx/explosion2.png", 255, 0, 255, 2 * bombers);
     if (waveAhead)
     {

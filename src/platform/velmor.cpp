@@ -690,7 +690,7 @@ const char* Velmor::quit_again_line()
     return PlatformWords::quit_again_line();
 }
 
-bool Velmor::may_quit()
+bool Velmor::can_quit()
 {
     return PlatformWords::may_quit();
 }

@@ -130,11 +130,12 @@ public:
     // A key other than the one that stands in for START went down in this
     // pass (a desktop's keyboard; the pads' buttons are asked by number).
     static bool other_key_pressed();
-    // The player's keys and buttons in this platform's own words, and
-    // whether leaving the menu may end the program (PlatformWords).
+    // The player's keys and buttons in this platform's own words
+    // (PlatformWords).
     static const char* keys_line();
     static const char* quit_again_line();
-    static bool may_quit();
+    // Whether START on the menu may end the program (never in a browser).
+    static bool can_quit();
     // M on a desktop: music and effects off and on at once, kept with the
     // window's settings.
     static void toggle_mute();
