@@ -39,7 +39,7 @@ echo "The package holds $(wc -l <<<"$listing") entries, the expected ones among 
 export DEBIAN_FRONTEND=noninteractive
 apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" >/dev/null
 trap 'apt-get -o DPkg::Lock::Timeout=600 purge -y -qq skarvo >/dev/null 2>&1 || true' EXIT
-said=$(/usr/games/skarvo --version)
+said=$(/usr/games/skarvo --version | sed -n 1p)
 [ "$said" = "skarvo $version" ] || { echo "/usr/games/skarvo --version says '$said', the package is $version" >&2; exit 1; }
 # Debian's own Python, with its PIL (a python3 earlier in PATH may lack it).
 /usr/bin/python3 "$top/tests/e2e_install.py" --installed /usr

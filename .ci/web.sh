@@ -7,6 +7,15 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 start=$(date +%s)
 "$top/tools/web/build.sh"
 built=$(date +%s)
+# The page carries its notices: the About page it links, the licence whole,
+# and the source it was built from.
+for f in about.html COPYING source.tar.gz; do
+  [ -s "$top/build-web/$f" ] || { echo "the web build has no $f" >&2; exit 1; }
+done
+cmp -s "$top/COPYING" "$top/build-web/COPYING" || { echo "the web build's COPYING is not the game's" >&2; exit 1; }
+grep -q 'href="about.html"' "$top/build-web/index.html" || { echo "the page links no About page" >&2; exit 1; }
+tar -tzf "$top/build-web/source.tar.gz" | grep -x 'skarvo-[0-9.]*/tools/web/build.sh' >/dev/null \
+  || { echo "the web build's source.tar.gz lacks the page's build script" >&2; exit 1; }
 "$top/tools/install_packages.sh" "$top/tools/web/test-packages.txt"
 # The desktop build with its tools, as test.sh leaves it.
 [ -x "$top/build/skarvo_record" ] || "$top/tools/setup.sh" >/dev/null

@@ -104,11 +104,15 @@ class Canvas(object):
 
     def jpeg(self, quality=92):
         """Baseline JPEG with full-resolution colour, so that the pixel edges
-        stay sharp."""
+        stay sharp, and a comment naming its licence."""
         out = io.BytesIO()
         Image.frombytes("RGB", (self.w, self.h), self.rgb_bytes()).save(
-            out, "JPEG", quality=quality, subsampling=0, optimize=True)
+            out, "JPEG", quality=quality, subsampling=0, optimize=True, comment=LICENCE_NOTE)
         return out.getvalue()
+
+
+# What the generated files that have room for a comment say of themselves.
+LICENCE_NOTE = b"Skarvo. Copyright (C) 2026 The Skarvo developers. SPDX-License-Identifier: GPL-2.0-or-later"
 
 
 def png_bytes(img):

@@ -676,6 +676,10 @@ def build_ttf(family, style="Regular"):
         "fullName": "%s %s" % (family, style),
         "psName": ("%s-%s" % (family, style)).replace(" ", ""),
         "version": "Version 1.000",
+        "copyright": "Copyright (C) 2026 The Skarvo developers",
+        "licenseDescription": "GNU General Public License, version 2 or (at your option) any later "
+                              "version (SPDX-License-Identifier: GPL-2.0-or-later)",
+        "licenseInfoURL": "https://www.gnu.org/licenses/old-licenses/gpl-2.0.html",
     })
     fb.setupOS2(sTypoAscender=asc, sTypoDescender=desc, sTypoLineGap=0,
                 usWinAscent=asc, usWinDescent=-desc,

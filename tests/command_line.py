@@ -2,7 +2,8 @@
 """The real program's options, case by case: what it prints, where, and its
 exit status; with no option it starts the game. Then the one version: the
 program's, the package's (debian/changelog), the AppStream file's release
-and the README's must be the build's.
+and the README's must be the build's; and the one licence: the one --version
+names is the one COPYING holds, the AppStream file's and debian/copyright's.
 
     command_line.py VERSION BUILD [LAUNCHER...] GAME"""
 import datetime
@@ -24,16 +25,23 @@ HELP_HAS = [
     "/share/games/skarvo/res",
     "$XDG_DATA_HOME/skarvo/ (by default ~/.local/share/skarvo/)",
     "$XDG_CONFIG_HOME/skarvo/ (by default ~/.config/skarvo/)",
+    "free software under the GNU GPL, version 2 or later",
 ]
+
+VERSION_TEXT = ("skarvo %s\n"
+                "Copyright (C) 2026 The Skarvo developers\n"
+                "License GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/old-licenses/gpl-2.0.html>\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n" % VERSION)
 
 # Options; stdout: exactly this, or holding all of these, or empty; the same
 # for stderr; the exit status.
 CASES = [
-    (["--version"], "skarvo %s\n" % VERSION, "", 0),
+    (["--version"], VERSION_TEXT, "", 0),
     (["--help"], HELP_HAS, "", 0),
     (["-h"], HELP_HAS, "", 0),
     (["--help", "--version"], HELP_HAS, "", 0),
-    (["--version", "--help"], "skarvo %s\n" % VERSION, "", 0),
+    (["--version", "--help"], VERSION_TEXT, "", 0),
     (["--fullscreen"], "", ["skarvo: unknown option '--fullscreen'"] + HELP_HAS, 2),
     (["--version", "-x"], "", ["skarvo: unknown option '-x'"] + HELP_HAS, 2),
     (["level2"], "", ["skarvo: unknown option 'level2'"] + HELP_HAS, 2),
@@ -114,8 +122,40 @@ def one_version():
     print("version %s in the program, debian/changelog, the AppStream file (%s) and the README" % (VERSION, date))
 
 
+def one_licence():
+    """--version names GPL 2 or later: COPYING must be that licence's text
+    whole, and the package and AppStream metadata must say the same."""
+    with open(os.path.join(ROOT, "COPYING")) as f:
+        copying = f.read()
+    lines = [line.strip() for line in copying.splitlines()]
+    assert lines[:2] == ["GNU GENERAL PUBLIC LICENSE", "Version 2, June 1991"], lines[:2]
+    assert "END OF TERMS AND CONDITIONS" in lines and lines[-1] == "Public License instead of this License.", \
+        "COPYING is not the GPL version 2 whole"
+    # Debian's copy of the same text, where there is one: unmodified.
+    debians = "/usr/share/common-licenses/GPL-2"
+    if os.path.exists(debians):
+        with open(debians) as f:
+            assert copying == f.read(), "COPYING differs from %s" % debians
+
+    metainfo = ET.parse(os.path.join(BUILD, "dist", "org.skarvo.skarvo.metainfo.xml")).getroot()
+    assert metainfo.findtext("project_license") == "GPL-2.0-or-later", metainfo.findtext("project_license")
+    assert metainfo.findtext("metadata_license") == "CC0-1.0", metainfo.findtext("metadata_license")
+
+    with open(os.path.join(ROOT, "debian", "copyright")) as f:
+        paragraphs = [p for p in f.read().split("\n\n") if p.strip()]
+    files = {}
+    for p in paragraphs:
+        fields = dict(re.findall(r"^(Files|License): *(.*)$", p, re.M))
+        if "Files" in fields:
+            files[fields["Files"]] = fields["License"]
+    assert files.get("*") == "GPL-2+", "debian/copyright, Files: *: %s" % files.get("*")
+    assert files.get("dist/org.skarvo.skarvo.metainfo.xml.in") == "CC0-1.0", files
+    print("GPL 2 or later in --version, COPYING, the AppStream file and debian/copyright")
+
+
 if __name__ == "__main__":
     option_table()
     answer_that_cannot_be_written()
     no_option_plays()
     one_version()
+    one_licence()

@@ -5,6 +5,13 @@
 
 namespace
 {
+// What follows the name and version, in the usual GNU form.
+const char* const licenceText =
+    "Copyright (C) 2026 The Skarvo developers\n"
+    "License GPLv2+: GNU GPL version 2 or later <https://gnu.org/licenses/old-licenses/gpl-2.0.html>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 const char* const usageText =
     "Usage: skarvo [--help | --version]\n"
     "Hold the hill with the last flak gun against helicopters, parachuters\n"
@@ -12,7 +19,7 @@ const char* const usageText =
     "\n"
     "Options:\n"
     "  -h, --help     show this help and quit\n"
-    "  --version      show the name and version and quit\n"
+    "  --version      show the name, version and licence and quit\n"
     "\n"
     "Keys (a gamepad works too):\n"
     "  Left, Right            move the aim\n"
@@ -35,7 +42,10 @@ bool write_usage(FILE* out, const char* dataDir)
     std::fputs("  $XDG_DATA_HOME/skarvo/ (by default ~/.local/share/skarvo/)\n"
                "      the best game\n"
                "  $XDG_CONFIG_HOME/skarvo/ (by default ~/.config/skarvo/)\n"
-               "      the settings\n",
+               "      the settings\n"
+               "\n"
+               "Skarvo is free software under the GNU GPL, version 2 or later, with\n"
+               "NO WARRANTY; see --version.\n",
                out);
     return std::fflush(out) == 0 && !std::ferror(out);
 }
@@ -72,7 +82,7 @@ int CommandLine::answer(const char* version, const char* dataDir) const
     switch (request_)
     {
     case SHOW_VERSION:
-        std::printf("skarvo %s\n", version);
+        std::printf("skarvo %s\n%s", version, licenceText);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     case SHOW_HELP:
         return write_usage(stdout, dataDir) ? 0 : 1;

@@ -2,8 +2,15 @@
 # Packs Skarvo for ARM Linux handhelds: a statically linked program, its data
 # and a start script, zipped as out/release/skarvo-ARCH.zip:
 #   tools/arm/release.sh [armhf|armel|all]     (default: armhf)
-# Then unpacks the zip and plays the window test with the program run by
-# qemu-arm alone, with no sysroot.
+# The zip carries the game's licence (COPYING) and a NOTICE naming every
+# library linked into the program, its version and licence, where the source
+# is and the written offer for it, with the libraries' copyright files in
+# licences/. Its corresponding source goes beside it, as
+# out/release/skarvo-ARCH-source.tar (tools/arm/source_bundle.sh: the game's
+# source and the libraries' Debian source packages by name and version; with
+# SKARVO_RELEASE_LIBRARY_SOURCES=1 those packages themselves too).
+# Then unpacks the zip, checks its notices and plays the window test with the
+# program run by qemu-arm alone, with no sysroot.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 which=${1:-armhf}
@@ -11,6 +18,10 @@ which=${1:-armhf}
 arm_host_packages "$top/tools/packages-play.txt" "$top/tools/packages-dev.txt" "$top/tools/arm/packages.txt"
 out=$top/out/release
 mkdir -p "$out"
+# The commit the programs are built from: HEAD, or one made of the changes
+# not yet committed, so that the source bundle is what was built.
+snapshot=$(git -C "$top" -c user.name=skarvo-build -c user.email=build@skarvo.example stash create)
+commit=$(git -C "$top" rev-parse "${snapshot:-HEAD}")
 for arch in "${arches[@]}"; do
   start=$SECONDS
   build=$top/build-$arch-static
@@ -25,6 +36,13 @@ for arch in "${arches[@]}"; do
   "$triple-strip" -o "$stage/skarvo/skarvo" "$build/skarvo"
   install -m 755 "$top/tools/arm/skarvo.sh" "$stage/skarvo/skarvo.sh"
   cp -r "$top/res" "$stage/skarvo/res"
+  sysroot=$("$top/tools/arm/sysroot.sh" "$arch")
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  /usr/bin/python3 "$top/tools/arm/notices.py" write "$build/skarvo.map" "$sysroot" "$arch" "$version" \
+    "$commit" "$stage/skarvo" "$stage/libraries"
+  "$top/tools/arm/source_bundle.sh" "$arch" "$version" "$commit" "$stage/libraries" \
+    "$out/skarvo-$arch-source.tar"
+  rm -f "$stage/libraries"
   rm -f "$out/skarvo-$arch.zip"
   (cd "$stage" && zip -qr -X "$out/skarvo-$arch.zip" skarvo)
   rm -rf "$stage"
@@ -37,6 +55,9 @@ for arch in "${arches[@]}"; do
     echo "$arch: the released program is not static" >&2
     exit 1
   fi
+  /usr/bin/python3 "$top/tools/arm/notices.py" check "$build/skarvo.map" "$sysroot" "$arch" "$check/skarvo"
+  tar -tf "$out/skarvo-$arch-source.tar" | grep -x "skarvo-$arch-source/skarvo-$version.tar.gz" >/dev/null \
+    || { echo "$arch: the source bundle lacks the game's source" >&2; exit 1; }
   /usr/bin/python3 "$top/tests/e2e_window.py" \
     env -C "$check/skarvo" qemu-arm -cpu "$(arm_qemu_cpu "$arch")" ./skarvo
   rm -rf "$check"

@@ -18,6 +18,9 @@ foreach(program skarvo skarvo_bench)
   if(NOT TARGET ${program})
     continue()
   endif()
-  target_link_options(${program} PRIVATE -static -Wl,-z,noexecstack)
+  # The link map names every archive member taken in: the release lists the
+  # libraries inside the program, and their licences, from it.
+  target_link_options(${program} PRIVATE -static -Wl,-z,noexecstack
+                      -Wl,-Map=${CMAKE_BINARY_DIR}/${program}.map)
   target_link_libraries(${program} PRIVATE -Wl,--start-group ${SKARVO_STATIC_LIBS} -Wl,--end-group)
 endforeach()

@@ -35,15 +35,41 @@ fix_libmad() {
      imdct_l_arm.o && "$triple-ar" r "$a" imdct_l_arm.o)
   rm -rf "$work"
 }
+# Which package brought each static library, for the release's notices:
+# .skarvo-archives, one line a library: its path in the sysroot, the binary
+# package and version, the source package and version.
+archive_owners() {
+  local list=$root/.skarvo-archives deb fields package version source srcversion
+  [ -f "$list" ] && return 0
+  : > "$list.new"
+  for deb in "$apt_dir"/archives/*.deb; do
+    fields=$(dpkg-deb -f "$deb" Package Version Source)
+    package=$(sed -n 's/^Package: //p' <<<"$fields")
+    version=$(sed -n 's/^Version: //p' <<<"$fields")
+    source=$(sed -n 's/^Source: //p' <<<"$fields")
+    srcversion=$version
+    if [ -z "$source" ]; then
+      source=$package
+    elif [[ $source == *" ("*")" ]]; then
+      srcversion=${source#* (}; srcversion=${srcversion%)}; source=${source%% *}
+    fi
+    dpkg-deb -c "$deb" | awk '{print $6}' | sed -n 's|^\./||; /\.a$/p' |
+      while read -r path; do
+        printf '%s\t%s\t%s\t%s\t%s\n' "$path" "$package" "$version" "$source" "$srcversion"
+      done >> "$list.new"
+  done
+  mv "$list.new" "$list"
+}
 if [ "$arch" = armhf ]; then triple=arm-linux-gnueabihf; else triple=arm-linux-gnueabi; fi
+apt_dir=$cache/$arch/apt
 if [ -f "$root/.skarvo-sysroot" ] && [ "$(cat "$root/.skarvo-sysroot")" = "$want" ]; then
   host_headers
   fix_libmad
+  archive_owners
   echo "$root"
   exit 0
 fi
 
-apt_dir=$cache/$arch/apt
 log=$cache/$arch/download.log
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/state"
 : > "$apt_dir/status"
@@ -70,5 +96,6 @@ find "$root" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
 done
 host_headers
 fix_libmad
+archive_owners
 echo "$want" > "$root/.skarvo-sysroot"
 echo "$root"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, skarvo_VERSION_ARCH.deb, into out/deb/ and
-# checks it with lintian (no error, no warning). It builds out of a clean
+# checks it with lintian (no error, no warning) and its AppStream file with
+# appstreamcli (valid, offline). It builds out of a clean
 # copy of the source (the committed files, with any changes to them not
 # yet committed) in a temporary folder, so this tree gets no build files.
 # Installs what it needs from Debian: as root through apt-get; otherwise it
@@ -36,4 +37,7 @@ rm -rf "$out"
 mkdir -p "$out"
 cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$out"/
 lintian --fail-on error,warning --info "$out"/skarvo_"${version}"_*.changes
+mkdir "$work/unpacked"
+dpkg-deb -x "$out"/skarvo_"${version}"_*.deb "$work/unpacked"
+appstreamcli validate --no-net "$work/unpacked/usr/share/metainfo/org.skarvo.skarvo.metainfo.xml"
 echo "Built: $(ls "$out"/skarvo_"${version}"_*.deb)"

@@ -69,6 +69,12 @@ em++ -O2 "${objects[@]}" -o "$out/index.html" \
   -sASYNCIFY -sASYNCIFY_IMPORTS='["skarvo_show_frame","skarvo_wait_ms"]' -sASYNCIFY_IGNORE_INDIRECT \
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
 
+# The page's notices: its About page, the licence, and the source it was
+# built from (with any changes not yet committed).
+cp "$top/src/platform/web/about.html" "$top/COPYING" "$out/"
+snapshot=$(git -C "$top" -c user.name=skarvo-build -c user.email=build@skarvo.example stash create)
+git -C "$top" archive --format=tar.gz --prefix="skarvo-$version/" -o "$out/source.tar.gz" "${snapshot:-HEAD}"
+
 echo "Built $out/index.html"
 if [ "${1:-}" = serve ]; then
   port=${PORT:-8000}
