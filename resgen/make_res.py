@@ -38,6 +38,7 @@ def pictures():
     """Every picture, by its path under res/, with the key it is loaded
     with (None: loaded without a key)."""
     heli = [sprites.helicopter(i) for i in range(3)]
+    damaged = [sprites.helicopter_damaged(i) for i in range(3)]
     return [
         ("gfx/back01.jpg", scenery.battlefield(storm=False), None),
         ("gfx/back02.jpg", scenery.battlefield(storm=True), None),
@@ -45,6 +46,10 @@ def pictures():
         ("gfx/helicopter0.png", heli[0], MAGENTA),
         ("gfx/helicopter1.png", heli[1], MAGENTA),
         ("gfx/helicopter2.png", heli[2], MAGENTA),
+        ("gfx/helicopterHit0.png", damaged[0], MAGENTA),
+        ("gfx/helicopterHit1.png", damaged[1], MAGENTA),
+        ("gfx/helicopterHit2.png", damaged[2], MAGENTA),
+        ("gfx/helicopterFlash.png", sprites.helicopter_flash(), MAGENTA),
         ("gfx/bomber.png", sprites.bomber(), MAGENTA),
         ("gfx/pOpen.png", sprites.parachuter_open(), MAGENTA),
         ("gfx/pClose.png", sprites.parachuter_closed(), MAGENTA),
@@ -72,6 +77,8 @@ def build():
     files["sfx/explode1.wav"] = sfx.explosion()
     files["sfx/puvv.wav"] = sfx.hit()
     files["sfx/flak.wav"] = sfx.report()
+    files["sfx/overheat.wav"] = sfx.overheat()
+    files["sfx/cooled.wav"] = sfx.cooled()
     files["sfx/helicopter.wav"] = sfx.rotor()
     files["sfx/death1.wav"] = sfx.death_shot(high=False)
     files["sfx/death2.wav"] = sfx.canopy_shot()

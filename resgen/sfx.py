@@ -99,7 +99,14 @@ LEVELS = {
     "death": (0.28, 2.0),
     "canopy": (0.26, 2.0),
     "report": (0.2, 2.2),
+    "overheat": (0.2, 1.6),
+    "cooled": (0.16, 1.4),
 }
+
+# The siren's peak. It is music, mixed at full volume, and long and steady
+# where the gun's report is a short crack: at this level its loudest tenth
+# of a second stays a few dB under the report's, so the gun is heard over it.
+SIREN_PEAK = 0.11
 
 
 def finish(xs, level):
@@ -183,6 +190,45 @@ def report():
     out = lowpass(out, [6000.0 * math.exp(-i / float(RATE) * 16.0) + 700.0 for i in range(n)])
     env = envelope(n, 0.001, 1.4)
     return wav_bytes(crush(finish([x * e for x, e in zip(out, env)], "report"), 48))
+
+
+def overheat():
+    """The gun runs too hot and locks: a hiss of steam from the breech over
+    three falling warning blips, about half a second."""
+    n = seconds(0.5)
+    noise = Noise()
+    out = []
+    ph = 0.0
+    for i in range(n):
+        t = i / float(RATE)
+        hiss = noise.step(11000.0) * 0.55 * math.exp(-t * 3.0) * min(1.0, t * 60)
+        blip = int(t / 0.14)
+        within = t - blip * 0.14
+        tone = 0.0
+        if blip < 3 and within < 0.1:
+            ph += (880.0 / (1.26 ** blip)) / RATE
+            tone = square(ph, 0.5) * 0.6 * math.exp(-within * 14.0)
+        out.append(hiss + tone)
+    out = lowpass(out, 4200.0)
+    return wav_bytes(crush(finish(out, "overheat"), 48))
+
+
+def cooled():
+    """The gun is free again: the breech clacks shut and a rising two-note
+    chirp says it will fire."""
+    n = seconds(0.22)
+    noise = Noise(short=True)
+    out = []
+    ph = 0.0
+    for i in range(n):
+        t = i / float(RATE)
+        clack = noise.step(9000.0) * math.exp(-t * 90.0)
+        f = 660.0 if t < 0.09 else 990.0
+        ph += f / RATE
+        tone = square(ph, 0.25) * 0.5 * (1.0 if t > 0.02 else t / 0.02) * math.exp(-max(0.0, t - 0.09) * 12.0)
+        out.append(clack * 0.7 + tone)
+    out = lowpass(out, 5000.0)
+    return wav_bytes(crush(finish(out, "cooled"), 48))
 
 
 def rotor():
@@ -285,7 +331,7 @@ def siren_samples(length=6.0):
         amp = min(1.0, t * 3.0) * (0.25 + 0.75 * k)
         out.append((a + b) * amp)
     out = lowpass(out, 3200.0)
-    return normalise(out, 0.8)
+    return normalise(out, SIREN_PEAK)
 
 
 def siren_mp3():

@@ -71,6 +71,51 @@ def helicopter(phase):
     return pic
 
 
+# Where the damaged helicopter burns and smokes: the engine behind the
+# cockpit, and a hole in the tail boom, as (x, y, palette key).
+HELI_FIRE = [(24, 3, "e"), (25, 3, "Y"), (23, 4, "E"), (26, 4, "e"),
+             (8, 7, "k"), (9, 7, "E"), (10, 7, "k"), (17, 9, "k"), (18, 10, "E")]
+# The smoke rising from the engine and drifting back (to the left), puff by
+# puff as (x, y, radius, palette key); it stands only on the transparent
+# pixels round the body.
+HELI_SMOKE = [(23, 2, 1.6, "m"), (19, 2, 1.9, "M"), (15, 2, 1.9, "M"), (11, 2, 1.7, "h"),
+              (7, 1, 1.4, "h"), (4, 2, 1.1, "M")]
+
+
+def helicopter_damaged(phase):
+    """The helicopter after its second hit: darkened and scorched, burning
+    behind the cockpit, a hole in the tail boom and smoke trailing back over
+    it. The same size and shape, so it takes the healthy one's place."""
+    pic = helicopter(phase)
+    soot = (18, 14, 14)
+    for y in range(pic.h):
+        for x in range(pic.w):
+            c = pic.px[y][x]
+            if c != MAGENTA:
+                pic.px[y][x] = mix(c, soot, 0.55)
+    for x, y, key in HELI_FIRE:
+        pic.put(x, y, PAL[key])
+    for cx, cy, r, key in HELI_SMOKE:
+        for y in range(int(cy - r), int(cy + r) + 1):
+            for x in range(int(cx - r), int(cx + r) + 1):
+                inside = (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+                if inside and 0 <= x < pic.w and 0 <= y < pic.h and pic.get(x, y) == MAGENTA:
+                    pic.put(x, y, PAL[key])
+    return pic
+
+
+def helicopter_flash():
+    """Drawn over a helicopter for a moment when a shell strikes it: its
+    body (not the turning rotors) in the pale yellow of a burst's core."""
+    body = from_grid(HELI_BODY, PAL, HELI_W)
+    pic = Canvas(body.w, body.h, MAGENTA)
+    for y in range(1, body.h):
+        for x in range(body.w):
+            if body.px[y][x] != MAGENTA:
+                pic.px[y][x] = PAL["F"] if body.px[y][x] != PAL["k"] else PAL["y"]
+    return pic
+
+
 # ------------------------------------------------------------------- bomber
 # Facing right: a twin-engined bomber seen from the side, tall fin, glazed
 # nose, the near engine slung under the wing with its propeller a blur.
@@ -270,7 +315,14 @@ def barrel():
 
 
 def target_cross():
-    return from_grid(CROSS, PAL, 13)
+    """The red marks in their dark outline, ringed once more in pale grey: the
+    dark edge shows on a light sky, the pale one on the dark red storm, so
+    the cross stands out wherever it is aimed. A pixel of margin all round
+    holds the pale ring; the picture stays centred on the aim point."""
+    marks = from_grid(CROSS, PAL, 13)
+    framed = Canvas(marks.w + 2, marks.h + 2, MAGENTA)
+    framed.blit(marks, 1, 1)
+    return outlined(framed, PAL["4"])
 
 
 def mini_silah():

@@ -8,3 +8,8 @@ set_tests_properties(resgen.SameBytesOnEveryRun PROPERTIES TIMEOUT 300)
 add_test(NAME resgen.PngsHoldTheirPicturesPixels
          COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/resgen/check_png_pixels.py
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+
+# The siren stays under the gun's report, so the gun is heard over it.
+add_test(NAME resgen.SirenUnderTheGunsReport
+         COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/resgen/check_levels.py
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

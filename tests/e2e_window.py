@@ -134,7 +134,11 @@ def start_game(env):
     return game, window
 
 
-def quit_game(game, window):
+def quit_game(game, window, paused=False):
+    """Escape on the menu; with a game paused there, the first only asks."""
+    if paused:
+        key("Escape", window)
+        time.sleep(0.5)
     key("Escape", window)
     status = game.wait(timeout=5)
     if status != 0:
@@ -182,7 +186,7 @@ def remembered_round(env, menu_picture, battlefield, sky, title):
         finally:
             other.kill()
             other.wait()
-        quit_game(game, window)
+        quit_game(game, window, paused=True)
         game = None
 
         # Started again: at 3x, still muted.
@@ -219,10 +223,7 @@ def console_round(game, window, menu_picture, battlefield, sky, title):
     back = shot("3-menu-again-console", window, 1)
     if mean_difference(back, menu_picture, title) >= 6:
         raise AssertionError("Escape did not lead back to the menu")
-    key("Escape", window)
-    status = game.wait(timeout=5)
-    if status != 0:
-        raise AssertionError("the game ended with status %d" % status)
+    quit_game(game, window, paused=True)
     print("console build: menu, battlefield, menu, quit at 320 x 240: as expected; screenshots in", OUT)
 
 
@@ -307,12 +308,18 @@ def main():
         if mean_difference(back, menu_picture, title) >= 6:
             raise AssertionError("Escape did not lead back to the menu")
 
+        # A game is paused on the menu: the first Escape only asks, the
+        # second quits.
+        key("Escape", window)
+        time.sleep(1.0)
+        if game.poll() is not None:
+            raise AssertionError("one Escape on the menu ended a paused game")
         key("Escape", window)
         status = game.wait(timeout=5)
         if status != 0:
             raise AssertionError("the game ended with status %d" % status)
         game = None
-        print("menu at 4x, fullscreen and back, 3x, battlefield at 3x and 4x, menu, quit: as expected;"
+        print("menu at 4x, fullscreen and back, 3x, battlefield at 3x and 4x, menu, asked, quit: as expected;"
               " screenshots in", OUT)
         remembered_round(env, menu_picture, battlefield, sky, title)
     finally:

@@ -46,6 +46,8 @@ struct HelicopterProbe : Probe<Helicopter>
     using Helicopter::parachuter_count;
     using Helicopter::wheretojump;
     using Helicopter::rotor_sound;
+    using Helicopter::damaged_frames;
+    using Helicopter::flash;
 };
 
 struct BomberProbe : Probe<Bomber>

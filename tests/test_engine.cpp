@@ -166,9 +166,16 @@ TEST_F(EngineTest, StartActsOnItsPress)
     key(SDLK_ESCAPE, false);
     engine->handle_events();
     EXPECT_FALSE(engine->quit);
-    // A new press on the menu quits.
+    // A new press on the menu, with the game paused there, asks first; the
+    // next one quits.
     key(SDLK_ESCAPE, true);
     key(SDLK_ESCAPE, false); // a quick tap still counts
+    engine->handle_events();
+    EXPECT_FALSE(engine->quit);
+    EXPECT_TRUE(engine->quit_asked());
+    engine->handle_events();
+    key(SDLK_ESCAPE, true);
+    key(SDLK_ESCAPE, false);
     engine->handle_events();
     EXPECT_TRUE(engine->quit);
 }

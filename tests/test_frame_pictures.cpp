@@ -127,11 +127,19 @@ TEST_F(EngineTest, BossStageFramesShowWhatTheyShowedDrawnAfresh)
         game_frames(1);
         backgrounds_afresh(*engine, view, 255, want);
         SDL_Surface* overlay = overlay_afresh(500, 40, engine->textFont, warningText, rgb(255, 255, 255));
+        // Under its last words, the size of the wave.
+        char count[32];
+        snprintf(count, sizeof count, engine->wave_size() == 1 ? "%d BOMBER" : "%d BOMBERS", engine->wave_size());
+        int lead = 0, lineH = 0;
+        TTF_SizeText(engine->textFont, " Be Careful ...   ", &lead, &lineH);
+        Velmor::draw_surface_once(lead, 40 - TTF_FontHeight(engine->textFont),
+                                  TTF_RenderText_Solid(engine->textFont, count, rgb(255, 255, 255)), overlay);
         ASSERT_EQ(differing(engine->warningSurface, overlay, make_rect(0, 0, 500, 40)), 0) << "frame " << frame;
         Velmor::set_alpha(overlay, alpha);
         Velmor::draw_surface(5, 100, overlay, want);
         SDL_FreeSurface(overlay);
-        ASSERT_EQ(differing(screen, want, make_rect(0, 100, 320, 40)), 0) << "frame " << frame;
+        // From row 101: the cross's pale ring, aimed on row 93, reaches row 100.
+        ASSERT_EQ(differing(screen, want, make_rect(0, 101, 320, 39)), 0) << "frame " << frame;
     }
     EXPECT_FALSE(engine->panning);
     SDL_FreeSurface(want);
@@ -184,6 +192,8 @@ TEST_F(EngineTest, MenuFramesShowWhatTheyShowedDrawnAfresh)
         Velmor::draw_surface_once(40, 200, TTF_RenderText_Solid(engine->textFont, prompt, rgb(255, 255, 255)), want);
         SDL_Surface* line = TTF_RenderText_Solid(engine->smallFont, setting, rgb(255, 255, 255));
         Velmor::draw_surface_once((320 - line->w) / 2, Engine::SETTING_LINE_Y, line, want);
+        SDL_Surface* keys = TTF_RenderText_Solid(engine->smallFont, Velmor::keys_line(), rgb(255, 255, 255));
+        Velmor::draw_surface_once((320 - keys->w) / 2, 240 - keys->h - 2, keys, want);
         ASSERT_EQ(differing(screen, want, make_rect(0, 0, 320, 240)), 0) << "frame " << frame;
         if (frame == 10)
             frame += 190; // a stretch further on, with the line well in

@@ -129,7 +129,8 @@ TEST_F(GunScene, OverheatedWithShellsBursting)
     shells[6].hit();
     Velmor::set_clock(200);
     frame(gun);
-    Velmor::set_clock(300);
+    // The locked gun's bar blinks: shown again two blinks after it locked.
+    Velmor::set_clock(100 + 2 * Tufek::BLINK_MS);
     frame(gun);
     save("gun_overheated");
     // A full bar (75 pixels, red) over the gauge.

@@ -296,13 +296,20 @@ struct QuitWay
 const QuitWay QUIT_WAYS[] = {
     { "WindowClosed", [](Engine&) { ASSERT_TRUE(push_quit()); } },
     { "Sigterm", [](Engine&) { raise(SIGTERM); } },
-    { "StartToTheMenuThenStartAgain",
+    // With the game paused on the menu, the first START there only asks.
+    { "StartToTheMenuThenStartTwice",
       [](Engine& e) {
           push_key(SDLK_ESCAPE, true);
           e.frame_pass();
           push_key(SDLK_ESCAPE, false);
           e.frame_pass();
           ASSERT_EQ(e.gameState, Engine::MENU);
+          push_key(SDLK_ESCAPE, true);
+          e.frame_pass();
+          push_key(SDLK_ESCAPE, false);
+          e.frame_pass();
+          ASSERT_TRUE(e.quit_asked());
+          ASSERT_FALSE(e.quit);
           push_key(SDLK_ESCAPE, true);
       } },
 };

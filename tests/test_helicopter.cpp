@@ -332,3 +332,59 @@ TEST_F(HelicopterTest, MenNotYetDroppedWhenItIsShotDownNeverJump)
         EXPECT_EQ(men[i].get_parachute_rect(), EMPTY);
     }
 }
+
+// Each hit shows: the body flashes for a moment, and from the second hit on
+// the helicopter flies scorched and smoking, facing its way either way.
+class HelicopterHitsShow : public SdlTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(HelicopterHitsShow, EveryHitFlashesAndTheSecondLeavesItScorched)
+{
+    const int speed = GetParam();
+    HelicopterProbe h(100, 50, speed, 0);
+    const char* const DAMAGED[3] = { "res/gfx/helicopterHit0.png", "res/gfx/helicopterHit1.png",
+                                     "res/gfx/helicopterHit2.png" };
+    for (int f = 0; f < 3; ++f)
+    {
+        ASSERT_FALSE(same_pixels(h.frames[f], h.damaged_frames[f])) << "frame " << f;
+        SDL_Surface* loaded = fresh(DAMAGED[f]);
+        if (speed < 0)
+            EXPECT_TRUE(is_mirror_of(h.damaged_frames[f], loaded)) << "frame " << f;
+        else
+            EXPECT_TRUE(same_pixels(h.damaged_frames[f], loaded)) << "frame " << f;
+        SDL_FreeSurface(loaded);
+    }
+
+    // Draws one frame; true when it is `pictures`' frame for the rotor.
+    auto shows = [&](SDL_Surface* const* pictures) {
+        const int shown = h.rotor_step % 3;
+        clear(screen);
+        h.draw(screen);
+        return mismatches(screen, pictures[shown], 100, 50, black(screen)) == 0;
+    };
+    auto flash_shown = [&]() {
+        const Shown n = shown(screen, h.flash, whole(h.flash), 100, 50);
+        return n.opaque > 0 && n.opaque == n.same;
+    };
+
+    Velmor::turn_clock(25);
+    EXPECT_TRUE(shows(h.frames));
+    EXPECT_FALSE(flash_shown());
+
+    for (int hit = 1; hit <= 3; ++hit)
+    {
+        SCOPED_TRACE(hit);
+        h.hit();
+        Velmor::turn_clock(10);
+        shows(h.frames);
+        EXPECT_TRUE(flash_shown());
+        Velmor::turn_clock(Helicopter::FLASH_MS);
+        SDL_Surface* const* expected = hit >= 2 ? h.damaged_frames : h.frames;
+        EXPECT_TRUE(shows(expected));
+        EXPECT_FALSE(flash_shown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, HelicopterHitsShow, ::testing::Values(2, -2),
+                         [](const ::testing::TestParamInfo<int>& i) { return i.param > 0 ? "Right" : "Left"; });

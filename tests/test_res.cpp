@@ -6,6 +6,7 @@
 #include "SDL_image.h"
 #include "sdl_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <fstream>
@@ -48,6 +49,10 @@ const Picture kPictures[] = {
     {"res/gfx/helicopter0.png", kMagenta, 0, 0, 0, 0},
     {"res/gfx/helicopter1.png", kMagenta, 0, 0, 0, 0},
     {"res/gfx/helicopter2.png", kMagenta, 0, 0, 0, 0},
+    {"res/gfx/helicopterHit0.png", kMagenta, 0, 0, 0, 0},
+    {"res/gfx/helicopterHit1.png", kMagenta, 0, 0, 0, 0},
+    {"res/gfx/helicopterHit2.png", kMagenta, 0, 0, 0, 0},
+    {"res/gfx/helicopterFlash.png", kMagenta, 0, 0, 0, 0},
     {"res/gfx/bomber.png", kMagenta, 0, 0, 0, 0},
     {"res/gfx/pOpen.png", kMagenta, 0, 0, 0, 0},
     {"res/gfx/pClose.png", kMagenta, 0, 0, 0, 0},
@@ -190,9 +195,103 @@ TEST_F(SdlTest, TheThreeRotorPicturesHaveOneSize)
     EXPECT_EQ(a->w, c->w);
     EXPECT_EQ(a->h, b->h);
     EXPECT_EQ(a->h, c->h);
+    // the damaged pictures and the flash take their place: the same size
+    for (const char* path : {"res/gfx/helicopterHit0.png", "res/gfx/helicopterHit1.png",
+                             "res/gfx/helicopterHit2.png", "res/gfx/helicopterFlash.png"})
+    {
+        SDL_Surface* d = Velmor::load_image(path, 255, 0, 255);
+        EXPECT_EQ(d->w, a->w) << path;
+        EXPECT_EQ(d->h, a->h) << path;
+        SDL_FreeSurface(d);
+    }
     SDL_FreeSurface(a);
     SDL_FreeSurface(b);
     SDL_FreeSurface(c);
+}
+
+// Brightness of a screen pixel, 0..255.
+int brightness(SDL_Surface* s, Uint32 value)
+{
+    Uint8 r, g, b;
+    SDL_GetRGB(value, s->format, &r, &g, &b);
+    return (r * 299 + g * 587 + b * 114) / 1000;
+}
+
+// Laid on either sky along the row it is aimed on, the cross has a ring of
+// pixels far lighter or far darker than the sky under them.
+TEST_F(SdlTest, TheCrossStandsOutOnEverySky)
+{
+    SDL_Surface* cross = Velmor::load_image("res/gfx/targetCross.png", 255, 0, 255);
+    for (const char* sky_path : {"res/gfx/back01.jpg", "res/gfx/back02.jpg"})
+    {
+        SDL_Surface* sky = Velmor::load_image(sky_path);
+        // along the row, wherever the whole cross is on the screen
+        for (int aim = cross->w / 2; aim + cross->w - cross->w / 2 <= 320; aim += 6)
+        {
+            const int x0 = aim - cross->w / 2, y0 = 93 - cross->h / 2;
+            int standing_out = 0;
+            Velmor::lock_surface(cross);
+            Velmor::lock_surface(sky);
+            for (int y = 0; y < cross->h; ++y)
+                for (int x = 0; x < cross->w; ++x)
+                {
+                    const Uint32 c = Velmor::getpixel(cross, x, y);
+                    if (c == cross->format->colorkey || x0 + x < 0 || x0 + x >= sky->w)
+                        continue;
+                    const int under = brightness(sky, Velmor::getpixel(sky, x0 + x, y0 + y));
+                    standing_out += std::abs(brightness(cross, c) - under) >= 90;
+                }
+            Velmor::unlock_surface(sky);
+            Velmor::unlock_surface(cross);
+            EXPECT_GE(standing_out, 24) << sky_path << " aimed at " << aim;
+        }
+        SDL_FreeSurface(sky);
+    }
+    SDL_FreeSurface(cross);
+}
+
+// Ink runs down the middle column of a digit's ink, as rendered.
+int middle_runs(TTF_Font* f, const char* digit)
+{
+    SDL_Color white = {255, 255, 255, 0};
+    SDL_Surface* s = TTF_RenderText_Solid(f, digit, white);
+    if (s == nullptr)
+        return -1;
+    SDL_LockSurface(s);
+    auto ink = [&](int x, int y) { return static_cast<Uint8*>(s->pixels)[y * s->pitch + x] != 0; };
+    int left = s->w, right = -1;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (ink(x, y))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    int runs = 0;
+    bool in = false;
+    for (int y = 0; y < s->h && right >= 0; ++y)
+    {
+        const bool here = ink((left + right) / 2, y);
+        runs += here && !in;
+        in = here;
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return runs;
+}
+
+// The count and the board draw numbers in both fonts: a 0 is an open ring,
+// no bar across it, and so never reads as an 8.
+TEST_F(SdlTest, ZeroIsAnOpenRingUnlikeEight)
+{
+    for (const char* path : {"res/font/font1.ttf", "res/font/font2.ttf"})
+        for (int size : {10, 20})
+        {
+            TTF_Font* f = Velmor::load_font(path, size);
+            EXPECT_EQ(middle_runs(f, "0"), 2) << path << " at " << size;
+            EXPECT_EQ(middle_runs(f, "8"), 3) << path << " at " << size;
+            TTF_CloseFont(f);
+        }
 }
 
 TEST_F(SdlTest, TheBombsBurstStepsStayOnTheStrip)
@@ -378,6 +477,7 @@ TEST_F(SdlTest, TheFontsPixelIsAWholeNumberOfScreenPixels)
 const char* const kSounds[] = {
     "res/sfx/explode1.wav", "res/sfx/puvv.wav", "res/sfx/helicopter.wav",
     "res/sfx/death1.wav", "res/sfx/death2.wav", "res/sfx/death3.wav",
+    "res/sfx/overheat.wav", "res/sfx/cooled.wav",
 };
 
 std::vector<char> file_bytes(const char* path)

@@ -87,11 +87,12 @@ protected:
         draw_frames(1);
     }
     Difficulty::Setting setting() const { return engine->difficulty().setting(); }
-    // The menu's rows under its prompt, where the setting is shown.
+    // The menu's rows under its prompt, where the setting is shown (clear
+    // of the keys line along the bottom edge).
     std::vector<Uint16> setting_line()
     {
         draw_frames(1);
-        return rows_of(screen, Engine::SETTING_LINE_Y, Engine::SETTING_LINE_Y + 14);
+        return rows_of(screen, Engine::SETTING_LINE_Y, Engine::SETTING_LINE_Y + 12);
     }
 };
 

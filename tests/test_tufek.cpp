@@ -2,6 +2,7 @@
 // life icons, what is left once destroyed and shifting while the view pans.
 #include <string>
 
+#include "audio_device.h"
 #include "pixel_compare.h"
 #include "sdl_fixture.h"
 #include "tufek.h"
@@ -208,6 +209,59 @@ TEST_F(TufekTest, OverheatLocksAfter25ShotsAndCoolsForSevenSteps)
     EXPECT_EQ(0, gun.lock_ticks);
     gun.fire();
     EXPECT_EQ(19, gun.heat);
+}
+
+// Whether the gun's own channel plays the sound in `file` (known by its length).
+bool own_channel_plays(const char* file)
+{
+    Mix_Chunk* sound = Velmor::load_soundfx(file);
+    const bool playing = Mix_Playing(AudioDevice::OWN_CHANNEL) != 0 &&
+                         Mix_GetChunk(AudioDevice::OWN_CHANNEL)->alen == sound->alen;
+    Mix_FreeChunk(sound);
+    return playing;
+}
+
+TEST_F(TufekTest, OverheatIsHeardAndBlinksUntilTheGunIsFreeAgain)
+{
+    SDL_PauseAudio(1); // what starts stays playing for the test to see
+    Gun gun;
+    // The heat bar shows over the gauge, or the gauge is bare.
+    auto bar_shown = [&]() {
+        clear();
+        gun.draw(screen);
+        return mismatches(screen, gun.gauge, 122, gun.base_y + 24, 0) > 0;
+    };
+    Velmor::set_clock(100);
+    for (int i = 0; i < 25; i++)
+        gun.fire();
+    EXPECT_FALSE(own_channel_plays("res/sfx/overheat.wav"));
+    EXPECT_TRUE(bar_shown());
+    ASSERT_TRUE(gun.locked);
+    EXPECT_TRUE(own_channel_plays("res/sfx/overheat.wav"));
+
+    // Locked, the bar blinks.
+    Velmor::set_clock(100 + Tufek::BLINK_MS);
+    EXPECT_FALSE(bar_shown());
+    Velmor::set_clock(100 + 2 * Tufek::BLINK_MS + 10);
+    EXPECT_TRUE(bar_shown());
+    Velmor::set_clock(100 + 3 * Tufek::BLINK_MS + 10);
+    EXPECT_FALSE(bar_shown());
+    EXPECT_TRUE(gun.locked);
+    EXPECT_FALSE(own_channel_plays("res/sfx/cooled.wav"));
+
+    // Free again: heard, and the bar stays.
+    for (int i = 0; i < 40 && gun.locked; i++)
+    {
+        Velmor::turn_clock(501);
+        gun.draw(screen);
+    }
+    ASSERT_FALSE(gun.locked);
+    EXPECT_TRUE(own_channel_plays("res/sfx/cooled.wav"));
+    for (Uint32 t = 0; t < 4; t++)
+    {
+        Velmor::turn_clock(Tufek::BLINK_MS);
+        EXPECT_TRUE(bar_shown()) << t;
+    }
 }
 
 struct Bar { int heat; int r, g; int width; };

@@ -13,7 +13,8 @@ namespace
 // What the aircraft, their men and their bombs load when they come into
 // play, decoded at start-up so that no game frame waits for a file.
 const ResPicture* const PLAY_PICTURES[] = {
-    &Res::HELICOPTER0, &Res::HELICOPTER1, &Res::HELICOPTER2, &Res::EXPLOSION2, &Res::BOMBER,
+    &Res::HELICOPTER0, &Res::HELICOPTER1, &Res::HELICOPTER2, &Res::EXPLOSION2, &Res::HELICOPTER_HIT0,
+    &Res::HELICOPTER_HIT1, &Res::HELICOPTER_HIT2, &Res::HELICOPTER_FLASH, &Res::BOMBER,
     &Res::B_BULLET,    &Res::P_OPEN,      &Res::P_CLOSE,     &Res::P_GROUND,   &Res::BLOOD,
 };
 const char* const PLAY_SOUNDS[] = {
@@ -49,6 +50,7 @@ SDL_Color colour(Uint8 r, Uint8 g, Uint8 b)
 
 const int Engine::GAME_OVER_FRAMES;
 const int Engine::GAME_OVER_SKIP_FRAMES;
+const int Engine::CAPTION_FRAMES;
 const int Engine::BOSS_STAGE_FRAME;
 const int Engine::SETTING_LINE_Y;
 
@@ -56,7 +58,9 @@ Engine::Engine(SDL_Surface* screen_)
     : tufek(), aimKeys(), difficulty_(Difficulty::of(Difficulty::CLASSIC)), tally(), landedCount(NULL),
       tallyBoard(NULL), selectHeld(false), gameUnderWay(false), menuArrow(0),
       crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false), creditsText(NULL),
-      promptText(NULL), warningText(NULL), gameOverText(NULL), frameCap(STALL_FRAMES),
+      promptText(NULL), warningText(NULL), gameOverText(NULL),
+      keysText(NULL), quitAgainText(NULL), quitAsked(false), landingExplained(false),
+      warningCount(-1), frameCap(STALL_FRAMES),
       blackRGB(SDL_MapRGB(screen_->format, 0, 0, 0))
 {
     const int W = Velmor::getScreen_WIDTH();
@@ -81,6 +85,8 @@ Engine::Engine(SDL_Surface* screen_)
     promptText = TTF_RenderText_Solid(textFont, START_MSG, textColor);
     warningText = TTF_RenderText_Solid(textFont, WARNING_TEXT, textColor);
     gameOverText = TTF_RenderText_Solid(bigFont, GAME_OVER_TEXT, gameOverColor);
+    keysText = TTF_RenderText_Solid(smallFont, Velmor::keys_line(), textColor);
+    quitAgainText = TTF_RenderText_Solid(textFont, Velmor::quit_again_line(), textColor);
 
     back01 = ResLoad::picture(Res::BACK01);
     menu = ResLoad::picture(Res::MENU);
@@ -149,8 +155,8 @@ Engine::~Engine()
     delete crossfade;
     delete landedCount;
     delete tallyBoard;
-    SDL_Surface* texts[] = { creditsText, promptText, warningText, gameOverText };
-    for (int i = 0; i < 4; ++i)
+    SDL_Surface* texts[] = { creditsText, promptText, warningText, gameOverText, keysText, quitAgainText };
+    for (int i = 0; i < 6; ++i)
         if (texts[i] != NULL)
             SDL_FreeSurface(texts[i]);
     for (int i = 0; i < Difficulty::SETTING_COUNT; ++i)

@@ -124,6 +124,15 @@ public:
     // The men landed in this level, as the top-left corner shows them:
     // counted live until the boss stage, then the count that sized the wave.
     int landed_in_level();
+    // Landed men that bring one more bomber into the level-1 wave, and the
+    // wave they bring: one bomber, one more for each such share of the men
+    // counted as the boss stage began.
+    int landed_per_bomber() const;
+    int wave_size() const;
+    // On the menu, START has asked whether to leave a paused game behind.
+    bool quit_asked() const;
+    // Game frames the caption by the landed count stays.
+    static const int CAPTION_FRAMES = 300;
 
     // The setting played: its numbers, for the next new game on. LEFT and
     // RIGHT on the menu choose a setting and keep the choice; at start the
@@ -134,7 +143,7 @@ public:
     void use_difficulty(const Difficulty& numbers);
     void take_kept_setting();
     // The row of the menu's setting line, under the prompt.
-    static const int SETTING_LINE_Y = 222;
+    static const int SETTING_LINE_Y = 216;
 
 private:
     Engine(const Engine&);
@@ -154,6 +163,9 @@ private:
     void game_over();
     bool game_over_skippable();
     void count_down(AirEnemy* aircraft);
+    void start_pressed_on_menu();
+    void explain_first_landing();
+    void draw_warning_text(int waveSize);
     // The level script's frame counter of level `which` (1 to 3); null for
     // any other.
     int* level_frame(int which);
@@ -202,6 +214,15 @@ private:
     // The menu's setting line for each setting: to choose, and while a
     // game is paused.
     SDL_Surface* settingTexts[Difficulty::SETTING_COUNT][2];
+    // The keys line at the menu's bottom edge, and the question that takes
+    // the prompt's place before a paused game is left behind.
+    SDL_Surface* keysText;
+    SDL_Surface* quitAgainText;
+    bool quitAsked;
+    // This game's first landing has been explained.
+    bool landingExplained;
+    // The wave whose size the warning shows (-1: none drawn yet).
+    int warningCount;
 
     // Holds the loop to the frame rate's cap; the loop's, not the game's.
     FrameCap frameCap;

@@ -71,7 +71,7 @@ void Engine::prepare_fade(int shownOpacity)
 void Engine::stock_pictures()
 {
     const bool waveAhead = level == 1 && stage_frame() > BOSS_STAGE_FRAME && !bombersSent;
-    const int bombers = waveAhead ? difficulty_.wave_size(groundParacCount) : 1;
+    const int bombers = waveAhead ? wave_size() : 1;
     ResLoad::stock(Res::EXPLOSION2, 2 * bombers);
     if (waveAhead)
     {

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Skarvo developers
 #include "engine.h"
 
+#include <cstdio>
+
 #include "bomber.h"
 
 float Engine::faded_further(float alpha)
@@ -38,6 +40,23 @@ void Engine::send_level1_wave(int waveSize)
     }
 }
 
+// The warning on its overlay, and under its last words how many bombers
+// are coming. Drawn again only when the number changes.
+void Engine::draw_warning_text(int waveSize)
+{
+    SDL_FillRect(warningSurface, NULL, warningKey);
+    draw_kept_text(warningText, 0, 0, warningSurface);
+    char count[32];
+    snprintf(count, sizeof count, waveSize == 1 ? "%d BOMBER" : "%d BOMBERS", waveSize);
+    int x = 0;
+    int h = 0;
+    // The count stands under the warning's words after its first ones.
+    TTF_SizeText(textFont, " Be Careful ...   ", &x, &h);
+    draw_text(textFont, count, textColor, x, warningSurface->h - TTF_FontHeight(textFont), warningSurface);
+    warningCount = waveSize;
+    warningTextDrawn = true;
+}
+
 void Engine::manage_bosslevels(int waveSize)
 {
     const int W = Velmor::getScreen_WIDTH();
@@ -48,9 +67,8 @@ void Engine::manage_bosslevels(int waveSize)
     {
         if (!bombersSent)
         {
-            if (!warningTextDrawn)
-                draw_kept_text(warningText, 0, 0, warningSurface);
-            warningTextDrawn = true;
+            if (warningCount != waveSize)
+                draw_warning_text(waveSize);
             // A pan speed of 0 means the pan has already run and stopped.
             if (panSpeed != 0)
                 panning = true;

@@ -2,7 +2,10 @@
 // Copyright (C) 2026 The Skarvo developers
 #include "engine.h"
 
+#include <cstdio>
+
 #include "helicopter.h"
+#include "landed_count.h"
 
 namespace
 {
@@ -42,6 +45,27 @@ int* Engine::level_frame(int which)
 int Engine::stage_frame()
 {
     return level == 1 || level == 2 ? *level_frame(level) : 0;
+}
+
+int Engine::landed_per_bomber() const
+{
+    return difficulty_.men_per_bomber();
+}
+
+int Engine::wave_size() const
+{
+    return difficulty_.wave_size(groundParacCount);
+}
+
+// The first men to land in a game: a caption by the count says what it does.
+void Engine::explain_first_landing()
+{
+    if (landingExplained || landed_in_level() == 0)
+        return;
+    landingExplained = true;
+    char caption[64];
+    snprintf(caption, sizeof caption, "EVERY %d LANDED = 1 MORE BOMBER", landed_per_bomber());
+    landedCount->explain(smallFont, caption, CAPTION_FRAMES);
 }
 
 int Engine::landed_in_level()
@@ -92,7 +116,7 @@ void Engine::level_step(int& frame, int lastFrame, const char* title1, int title
     if (frame == BOSS_STAGE_FRAME)
         start_boss_stage();
     if (frame >= BOSS_STAGE_FRAME)
-        manage_bosslevels(difficulty_.wave_size(groundParacCount));
+        manage_bosslevels(wave_size());
     if (frame > lastFrame)
     {
         level = nextLevel;

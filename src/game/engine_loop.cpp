@@ -83,14 +83,18 @@ void Engine::handle_events()
             startHeld = true;
             if (gameState == PLAYING && (!tufek.is_hit() || game_over_skippable()))
                 back_to_menu();
-            else if (gameState == MENU && Velmor::can_quit())
-            {
-                quit = true;
-            }
+            else if (gameState == MENU)
+                start_pressed_on_menu();
         }
         return;
     }
     startHeld = false;
+
+    // Any other key or button takes the question back.
+    if (quitAsked && (Velmor::other_key_pressed() || select || Velmor::button_held(joystick, Velmor::BUTTON_B) ||
+                      Velmor::button_held(joystick, Velmor::BUTTON_LEFT) ||
+                      Velmor::button_held(joystick, Velmor::BUTTON_RIGHT)))
+        quitAsked = false;
 
     if (!select || selectHeld)
         return;
@@ -106,6 +110,7 @@ void Engine::handle_events()
             new_game();
         gameUnderWay = true;
         gameState = PLAYING;
+        quitAsked = false;
         scrollX = 0;
         Mix_FadeOutMusic(5000);
     }
@@ -124,6 +129,25 @@ void Engine::choose_on_menu(int direction)
     const Difficulty::Setting setting = static_cast<Difficulty::Setting>(chosen);
     use_difficulty(Difficulty::of(setting));
     Difficulty::keep_choice(setting);
+}
+
+// START on the menu quits, where the platform lets a program end. With a
+// game paused it first asks, on the prompt's line, for a second press: a
+// slip of the key does not lose the game.
+void Engine::start_pressed_on_menu()
+{
+    if (!Velmor::can_quit())
+        return;
+    const bool paused = gameUnderWay && !tufek.is_hit();
+    if (paused && !quitAsked)
+        quitAsked = true;
+    else
+        quit = true;
+}
+
+bool Engine::quit_asked() const
+{
+    return quitAsked;
 }
 
 bool Engine::game_over_skippable()
@@ -162,6 +186,7 @@ void Engine::new_game()
     aimKeys.release();
     gameOverFrame = 0;
     tally.clear();
+    landingExplained = false;
 }
 
 // The gun is gone: the tally is final, the best game kept, the board shown.
@@ -178,10 +203,16 @@ void Engine::game_menu()
 
     Velmor::draw_surface(0, 0, menu, screen);
     draw_kept_text(creditsText, W - scrollX, 60, screen);
-    draw_kept_text(promptText, W / 2 - 120, 200, screen);
     SDL_Surface* setting = settingTexts[difficulty_.setting()][gameUnderWay && !tufek.is_hit() ? 1 : 0];
     if (setting != NULL)
         draw_kept_text(setting, (W - setting->w) / 2, SETTING_LINE_Y, screen);
+    if (quitAsked && quitAgainText != NULL)
+        draw_kept_text(quitAgainText, (W - quitAgainText->w) / 2, 200, screen);
+    else
+        draw_kept_text(promptText, W / 2 - 120, 200, screen);
+    // The keys, always there, along the bottom edge.
+    if (keysText != NULL)
+        draw_kept_text(keysText, (W - keysText->w) / 2, Velmor::getScreen_HEIGHT() - keysText->h - 2, screen);
     scrollX += 2;
 }
 
@@ -202,7 +233,10 @@ void Engine::game_main()
         tufek.shiftX(-panSpeed);
     tufek.draw(screen);
     if (level == 1 || level == 2)
+    {
+        explain_first_landing();
         landedCount->draw(landed_in_level(), screen);
+    }
 
     detect_collusions();
     prepare_fade(shownOpacity);

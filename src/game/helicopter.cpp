@@ -6,15 +6,20 @@
 Helicopter::Helicopter(int px, int py, int sp, int count)
     : AirEnemy(), explosion(NULL), frame_time(0), rotor_step(0), rotor_time(0),
       speed(0), parachuters(NULL), parachuter_count(0), wheretojump(NULL),
-      rotor_sound(NULL)
+      rotor_sound(NULL), flash(NULL), health_seen(0), flash_time(0), flashing(false)
 {
     frames[0] = ResLoad::picture(Res::HELICOPTER0);
     frames[1] = ResLoad::picture(Res::HELICOPTER1);
     frames[2] = ResLoad::picture(Res::HELICOPTER2);
+    damaged_frames[0] = ResLoad::picture(Res::HELICOPTER_HIT0);
+    damaged_frames[1] = ResLoad::picture(Res::HELICOPTER_HIT1);
+    damaged_frames[2] = ResLoad::picture(Res::HELICOPTER_HIT2);
+    flash = ResLoad::picture(Res::HELICOPTER_FLASH);
     explosion = ResLoad::picture(Res::EXPLOSION2);
     rotor_sound = Velmor::load_soundfx(Res::SOUND_HELICOPTER);
 
     health = 4;
+    health_seen = health;
     rotor_step = 0;
     rotor_time = 0;
 
@@ -29,7 +34,11 @@ Helicopter::Helicopter(int px, int py, int sp, int count)
 Helicopter::~Helicopter()
 {
     for (int i = 0; i < 3; ++i)
+    {
         SDL_FreeSurface(frames[i]);
+        SDL_FreeSurface(damaged_frames[i]);
+    }
+    SDL_FreeSurface(flash);
     SDL_FreeSurface(explosion);
     Mix_FreeChunk(rotor_sound);
 
@@ -113,7 +122,19 @@ void Helicopter::draw(SDL_Surface* screen)
 {
     if (set && !exploding)
     {
-        Velmor::draw_surface(x, y, frames[rotor_step % 3], screen);
+        // A hit since the last frame starts a flash.
+        if (health < health_seen)
+        {
+            flashing = true;
+            flash_time = Velmor::ticks();
+        }
+        health_seen = health;
+        SDL_Surface* const* shown = health <= DAMAGED_HEALTH ? damaged_frames : frames;
+        Velmor::draw_surface(x, y, shown[rotor_step % 3], screen);
+        if (flashing && Velmor::ticks() - flash_time < FLASH_MS)
+            Velmor::draw_surface(x, y, flash, screen);
+        else
+            flashing = false;
         if (Velmor::ticks() - rotor_time > 20)
         {
             rotor_step += 1;
@@ -135,11 +156,16 @@ void Helicopter::draw(SDL_Surface* screen)
     }
 }
 
-// The three rotor pictures are one size; each is mirrored in place.
+// The rotor pictures are one size; each is mirrored in place, the damaged
+// ones and the flash with them.
 void Helicopter::x_simetri()
 {
     for (int f = 0; f < 3; ++f)
+    {
         Velmor::x_simetri(frames[f]);
+        Velmor::x_simetri(damaged_frames[f]);
+    }
+    Velmor::x_simetri(flash);
 }
 
 Parachuter* Helicopter::getParachuters()

@@ -35,6 +35,20 @@ protected:
     int* wheretojump;
     Mix_Chunk* rotor_sound;
 
+    // After its second hit it flies on scorched and smoking, and for a
+    // moment after every hit its body flashes.
+    SDL_Surface* damaged_frames[3];
+    SDL_Surface* flash;
+    int health_seen;
+    Uint32 flash_time;
+    bool flashing;
+
+public:
+    // Hit points left at which the damaged pictures take over.
+    static const int DAMAGED_HEALTH = 2;
+    // How long a hit's flash shows, in ms.
+    static const Uint32 FLASH_MS = 80;
+
 private:
     Helicopter(const Helicopter&);
     Helicopter& operator=(const Helicopter&);

@@ -13,6 +13,13 @@ public:
     ~LandedCount();
 
     void draw(int landed, SDL_Surface* screen);
+    // A caption beside the number, in `font`, for the next `frames` draws:
+    // what the count means. A new one takes the last one's place.
+    void explain(TTF_Font* font, const char* text, int frames);
+    // Draws the caption has still to show.
+    int explaining() const;
+    // Blank pixels between the number and the caption.
+    static const int CAPTION_GAP = 6;
 
     // Where the icon stands; the number follows it.
     static const int X = 4;
@@ -27,6 +34,8 @@ private:
     SDL_Surface* icon;
     SDL_Surface* number;
     int shown;
+    SDL_Surface* caption;
+    int captionFrames;
 };
 
 #endif

@@ -10,14 +10,16 @@
 const int Tufek::AIM_MIN;
 const int Tufek::AIM_MAX;
 const int Tufek::LIVES;
+const Uint32 Tufek::BLINK_MS;
 
 Tufek::Tufek()
     : health(LIVES), barrel(NULL), base(NULL), cross(NULL), heat_bar(NULL), gauge(NULL),
       explosion(NULL), life_icon(NULL), frame_time(0), destroy_sound(NULL), report_sound(NULL),
+      overheat_sound(NULL), cooled_sound(NULL),
       barrel_x(0), barrel_y(0), pivot_x(0), pivot_y(0), uc_x(0), uc_y(0),
       aim_x(0), aim_y(0), heat(0), base_x(0), base_y(0), locked(false),
       visible(true), destroyed(false), lock_ticks(0), angle(0.0f),
-      colour_key(0), heat_colour(0), next_shell(0), cooled_at(500)
+      colour_key(0), heat_colour(0), locked_at(0), next_shell(0), cooled_at(500)
 {
     // The barrel keeps its magenta; it is left out when the barrel is turned.
     barrel = ResLoad::picture(Res::SILAH);
@@ -40,6 +42,8 @@ Tufek::Tufek()
 
     destroy_sound = Velmor::load_soundfx(Res::SOUND_EXPLODE1);
     report_sound = Velmor::load_soundfx(Res::SOUND_FLAK);
+    overheat_sound = Velmor::load_soundfx(Res::SOUND_OVERHEAT);
+    cooled_sound = Velmor::load_soundfx(Res::SOUND_COOLED);
 
     stand_ready(LIVES);
 }
@@ -100,6 +104,10 @@ Tufek::~Tufek()
         Mix_FreeChunk(destroy_sound);
     if (report_sound)
         Mix_FreeChunk(report_sound);
+    if (overheat_sound)
+        Mix_FreeChunk(overheat_sound);
+    if (cooled_sound)
+        Mix_FreeChunk(cooled_sound);
 }
 
 int Tufek::aim_within(int x)
@@ -201,7 +209,9 @@ SDL_Rect Tufek::get_rect()
 }
 
 // One cooling step every half second; overheating locks the gun until
-// seven steps have passed.
+// seven steps have passed. The gun says so, on its own channel (it cannot
+// fire meanwhile): a hiss and falling blips as it locks, a clack and a
+// rising chirp when it is free again.
 void Tufek::cool_down()
 {
     int now = (int)Velmor::ticks();
@@ -215,12 +225,17 @@ void Tufek::cool_down()
     }
 
     if (heat > 24 && !locked)
+    {
         delay();
+        locked_at = (Uint32)now;
+        Velmor::play_own_sound(overheat_sound);
+    }
 
     if (locked && lock_ticks > 6)
     {
         delay_continue();
         lock_ticks = 0;
+        Velmor::play_own_sound(cooled_sound);
     }
 }
 
@@ -235,7 +250,7 @@ void Tufek::draw_heat(SDL_Surface* screen)
     int width = 3 * heat;
     if (width > heat_bar->w)
         width = heat_bar->w;
-    if (width <= 0)
+    if (width <= 0 || !heat_bar_shown())
         return;
 
     SDL_Rect bar;
@@ -245,6 +260,12 @@ void Tufek::draw_heat(SDL_Surface* screen)
     bar.h = 6;
     SDL_FillRect(heat_bar, &bar, heat_colour);
     Velmor::draw_surface(122, base_y + 24, heat_bar, screen, &bar);
+}
+
+// A locked gun's bar blinks, shown from the moment it locked.
+bool Tufek::heat_bar_shown()
+{
+    return !locked || ((Velmor::ticks() - locked_at) / BLINK_MS) % 2 == 0;
 }
 
 // Five bursts over the gun, all on the same frame of the strip.

@@ -59,6 +59,9 @@ protected:
     Mix_Chunk* destroy_sound;
     // The gun's report, heard on every shot.
     Mix_Chunk* report_sound;
+    // Heard when the gun runs too hot and locks, and when it is free again.
+    Mix_Chunk* overheat_sound;
+    Mix_Chunk* cooled_sound;
     BulletFlak shells[SHELL_COUNT];
     int barrel_x;
     int barrel_y;
@@ -78,12 +81,19 @@ protected:
     float angle;
     Uint32 colour_key;
     Uint32 heat_colour;
+    // When the gun locked: while locked the heat bar blinks from then on.
+    Uint32 locked_at;
+
+public:
+    // The blinking heat bar of a locked gun: shown, then hidden, this long each.
+    static const Uint32 BLINK_MS = 200;
 
 private:
     void stand_ready(int lives);
     void draw_burst(SDL_Surface* screen);
     void cool_down();
     void draw_heat(SDL_Surface* screen);
+    bool heat_bar_shown();
 
     // The slot the next shot takes. The rotation goes on across games: a
     // new gun takes up the pool where the last one left it.

@@ -34,7 +34,7 @@ PadReading nothing_held()
 }
 
 ButtonReader::ButtonReader()
-    : keysHeld(0), keysTapped(0), closeRequested(false), focusLost(false), mutePressed(false), windowChanged(false),
+    : keysHeld(0), keysTapped(0), closeRequested(false), focusLost(false), otherKeyPressed(false), mutePressed(false), windowChanged(false),
       padJoystick(NULL), padMap(FIRST_LAYOUT),
       padReading(nothing_held()), padRead(false)
 {
@@ -48,6 +48,7 @@ void ButtonReader::pump(DesktopWindow& window)
     keysTapped = 0;
     padRead = false;
     focusLost = false;
+    otherKeyPressed = false;
     mutePressed = false;
     windowChanged = false;
     SDL_Event event;
@@ -65,6 +66,8 @@ void ButtonReader::pump(DesktopWindow& window)
             keysHeld = 0;
             continue;
         }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym != SDLK_ESCAPE)
+            otherKeyPressed = true;
 #ifndef SKARVO_CONSOLE
         if (event.type == SDL_VIDEOEXPOSE)
             window.exposed();
@@ -128,6 +131,11 @@ bool ButtonReader::close_requested() const
 bool ButtonReader::focus_lost() const
 {
     return focusLost;
+}
+
+bool ButtonReader::other_key_pressed() const
+{
+    return otherKeyPressed;
 }
 
 bool ButtonReader::mute_pressed() const

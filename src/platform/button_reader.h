@@ -26,6 +26,8 @@ public:
     // keyboard (keys then held count as let go), M was pressed for the
     // mute, one of the window's own keys changed it.
     bool focus_lost() const;
+    // A key went down that does not stand in for START.
+    bool other_key_pressed() const;
     bool mute_pressed() const;
     bool window_changed() const;
 
@@ -34,6 +36,7 @@ private:
     Uint32 keysTapped;
     bool closeRequested;
     bool focusLost;
+    bool otherKeyPressed;
     bool mutePressed;
     bool windowChanged;
     SDL_Joystick* padJoystick;

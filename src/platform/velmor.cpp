@@ -12,6 +12,7 @@
 #include "game_clock.h"
 #include "pixels.h"
 #include "program_end.h"
+#include "platform_words.h"
 #include "random_stream.h"
 #include "report.h"
 #include "res_loader.h"
@@ -432,6 +433,21 @@ bool Velmor::can_quit()
 bool Velmor::focus_lost()
 {
     return BUTTONS.focus_lost();
+}
+
+bool Velmor::other_key_pressed()
+{
+    return BUTTONS.other_key_pressed();
+}
+
+const char* Velmor::keys_line()
+{
+    return PlatformWords::keys_line();
+}
+
+const char* Velmor::quit_again_line()
+{
+    return PlatformWords::quit_again_line();
 }
 
 void Velmor::toggle_mute()

@@ -129,6 +129,13 @@ public:
     // The window lost the keyboard's focus in this pass (keys held then
     // count as let go).
     static bool focus_lost();
+    // A key other than the one that stands in for START went down in this
+    // pass (a desktop's keyboard; the pads' buttons are asked by number).
+    static bool other_key_pressed();
+    // The player's keys and buttons in this platform's own words
+    // (PlatformWords).
+    static const char* keys_line();
+    static const char* quit_again_line();
     // M on a desktop: music and effects off and on at once, kept with the
     // window's settings.
     static void toggle_mute();

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
+#include "platform_words.h"
+
+// The console names its buttons; a desktop its keys (the pads it reads
+// follow the keys' layout of buttons).
+#ifdef SKARVO_CONSOLE
+const char* PlatformWords::keys_line()
+{
+    return "SELECT: PLAY   LEFT/RIGHT: AIM   B: FIRE   START: MENU";
+}
+
+const char* PlatformWords::quit_again_line()
+{
+    return "PRESS START AGAIN TO QUIT";
+}
+#else
+const char* PlatformWords::keys_line()
+{
+    return "ENTER: PLAY   ARROWS: AIM   SPACE: FIRE   ESC: MENU   M: SOUND";
+}
+
+const char* PlatformWords::quit_again_line()
+{
+    return "PRESS ESC AGAIN TO QUIT";
+}
+#endif
