@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Sets everything up, builds the game and its data (not the tests) and starts
 # it in a window.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Sets everything up as play.sh does, then runs every test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # The ARM stage of CI: armhf built and tested under qemu-arm, the counting
 # plugin checked, the armhf release packed and played, the console build
 # tried with its stand-in, and then armel built and tested.

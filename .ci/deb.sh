@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # CI's package stage, as root: builds the Debian package (build.sh, which
 # runs lintian), checks what it holds, installs it with apt-get, plays the
 # installed game from its menu entry's command under Xvfb to the menu and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # CI's browser stage, after the native ones: builds the web page and plays it
 # in headless Chromium against the desktop build's own frames (build/, as
 # test.sh leaves it). The page's screenshots stay in build-web-test/.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """Pictures as plain RGB pixel arrays: drawing helpers, pixel-art grids,
 and their PNG and JPEG files through Pillow, which writes no time or text
 chunks, so the same picture always gives the same bytes."""

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """Fails unless every PNG the generator writes decodes (with PIL) to exactly
 the pixels it was drawn with, paletted when it has at most 256 colours (the
 game loads those fastest), RGB otherwise."""

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """Runs the data generator twice, into two empty folders, and fails unless
 both runs wrote the same files with the same bytes."""
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The game's pixel font, drawn glyph by glyph, built into TrueType.
 
 The em is 10 font pixels, so one font pixel is exactly 1, 2 and 3 screen

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The program's icon for desktop menus: the flak gun under a night sky,
 its barrel raised towards a shell bursting beside a helicopter. Drawn once
 at 256 pixels with 4 samples a pixel, then averaged down to each size."""

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """Makes every picture, font, sound and tune the game reads, into res/.
 
     /usr/bin/python3 resgen/make_res.py --out res [--header DIR/res_files.h]

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The game's one palette: every sprite grid, and the painted scenery, take
 their colours from here, so the pictures belong together."""
 

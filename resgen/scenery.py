@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The painted pictures: the battlefield by day, the same land under the
 storm of the boss stage, and the title picture.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """Sound effects and the siren, synthesised sample by sample.
 
 Everything is made at the mixer's own rate and format, 22050 Hz, 16-bit

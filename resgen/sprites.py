@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The sprites: aircraft, parachuters, the gun and its gauge, the bomb, and
 the burst and blood strips."""
 

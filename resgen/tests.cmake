@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # The data generator's own test: two runs give the same bytes.
 add_test(NAME resgen.SameBytesOnEveryRun
          COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/resgen/check_same_twice.py

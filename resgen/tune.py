@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The menu tune, written as note data, with instruments synthesised here,
 saved as a FastTracker 2 module (XM).
 

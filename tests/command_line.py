@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The real program's options, case by case: what it prints, where, and its
 exit status; with no option it starts the game. Then the one version: the
 program's, the package's (debian/changelog), the AppStream file's release

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The web build in a real browser: headless Chromium opens build-web/ from
 localhost, and the page must show the menu as the desktop game draws it
 (no keyed colour showing), start level 1 on Enter, move the cross while

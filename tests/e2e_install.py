@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The game installed into a temporary prefix, as a packager would install
 it: the menu entry and the AppStream file pass their validators, the icons
 are there at every size, and the entry's command, started from another

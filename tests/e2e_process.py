@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The real program started the ways launchers and terminals start it, under
 Xvfb: with standard input, output and error closed and no sound device, it
 shows the menu and SIGTERM ends it within a second; with its output into a

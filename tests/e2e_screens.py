@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The real program on screens smaller than its picture and on displays of
 every depth, under Xvfb: 240 x 320 (a portrait handheld), 320 x 200 and
 1024 x 768, each at 8, 16, 24 and 30 bits. On each the game starts, shows

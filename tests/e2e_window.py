@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The real program in a real window on a 1920 x 1080 desktop, played as a
 player would: the window opens at 4x, F11 goes fullscreen and back, `-` and
 `=` change the size, Enter starts the game, Escape goes back to the menu,

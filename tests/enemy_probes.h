@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Shared by the enemies' tests: views into the aircraft and parachuters,
 // the sounds they have started, and the end of a burst.
 #ifndef ENEMY_PROBES_H

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // An engine built headless, as main builds it, with helpers to drive it.
 #ifndef ENGINE_FIXTURE_H
 #define ENGINE_FIXTURE_H

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The real program started where it cannot start or cannot keep anything:
 each failure is one line on standard error and nothing on standard output.
 In a terminal with no display SDL would fall back on a driver that draws the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Shared by the tests: pictures and screens compared pixel by pixel, in the
 // raw values of their surfaces. One loop walks them all (overlay_pixels);
 // the rest say what is counted.

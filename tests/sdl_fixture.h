@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Shared by the tests: SDL started headless, as the game starts it.
 #ifndef SDL_FIXTURE_H
 #define SDL_FIXTURE_H

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The soak tool twice over the same rounds: both runs must end well and print
 the same games, rounds, frames and checksum of every frame drawn; the game
 is left for the menu and resumed, several games are lost and new ones

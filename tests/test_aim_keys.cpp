@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // LEFT and RIGHT as the aim takes them, whichever held button they come
 // from (a key, the console's buttons, a pad's D-pad or stick): one step per
 // press, and held past the delay as far as a sweep from the first frame.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // What every aircraft shares, checked on both kinds: the hit box, hits with
 // their sounds, the explosion when shot down, the empty box of an aircraft
 // out of play, the operations a kind leaves to the base, and deletion

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The bomber: its flight, the drop and the bomb's angle, two launches at an
 // even speed, no drop once shot down, and the bomb flying on
 // after its bomber is gone.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The bomber's bomb: its flight, its box, and a launch after a hit (its burst
 // is played in the table of bursts, test_bursts.cpp).
 #include "pixel_compare.h"

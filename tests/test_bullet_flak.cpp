@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The flak shell: its flight, its after-images, its colour ramp and a relaunch
 // (its burst is played in the table of bursts, test_bursts.cpp).
 #include <string>

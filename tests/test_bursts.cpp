@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Animation strips: the window that steps along a strip once more than its
 // interval has passed, and the bursts of the bomb, the gun and the flak
 // shell played through it, eight frames and gone.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The collision pass, through the real engine: shells against aircraft,
 // parachuters and bombs, and bombs against the gun.
 #include "engine_fixture.h"

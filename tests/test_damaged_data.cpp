@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The game on damaged data: every file of res/, in turn missing, empty, cut
 // in half or with junk in its middle, in a copy of res/. The game is played
 // (by the soak tool's player) until the file has been used: it then either

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The desktop's window: the game's screen enlarged pixel for pixel, its
 // keys, fullscreen, and silent play without a sound device.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // A still of the enemies for the eye, saved as out/enemy_scene.bmp: a
 // helicopter flying left and one flying right, parachuters falling, gliding,
 // landed and shot, a bomber and its bomb. A few spots are checked.

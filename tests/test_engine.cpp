@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The engine's start-up state, its frame loop and its buttons.
 #include <cmath>
 #include <csignal>

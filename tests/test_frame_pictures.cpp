@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Frames drawn from kept work (the fade's blends, the overlays' texts) show
 // the very pixels that drawing everything afresh, with SDL's own blits and
 // text rendered anew, gives.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Stills of the gun for the eye, saved in out/: the gun upright at rest, the
 // barrel swung right and left with shells in flight and the heat bar, shells
 // bursting, and the gun's own destruction. A few spots are checked in each.

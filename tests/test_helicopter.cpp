@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The helicopter: flight both ways with mirrored pictures, leaving the
 // screen, the drop points and their windows, the rotor,
 // and parachuters that outlive their helicopter.

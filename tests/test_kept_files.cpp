@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The files the game keeps between runs: the best game and the desktop's
 // settings. Written whole or not at all; read with distrust: whatever lies
 // in their place, the game starts with defaults after one line on standard

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The level script and the boss stages, frame by frame through the real
 // game frame.
 #include <algorithm>

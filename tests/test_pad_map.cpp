@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Gamepads: the console's numbers on the console, the common layouts on a
 // desktop, all as a table from what a pad holds to the console's buttons.
 #include <gtest/gtest.h>

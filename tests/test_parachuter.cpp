@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The parachuter: his fall, the opening, the landing line, his two boxes in
 // every state, the shot man, the shot canopy and the blood strip.
 #include <functional>

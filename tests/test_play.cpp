@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The game as a player meets it, through the real frame loop on a clock the
 // test turns: the aim moves by the drawn frame, a game ends and a new one
 // starts, a game left for the menu resumes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The game's data in res/, loaded through the game's own loaders, headless:
 // every file loads, pictures and strips have the sizes the game draws them
 // with, keyed pictures are transparent where they should be and nowhere

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Pictures and sounds decoded once: every caller still gets a copy of its
 // own, with the pixels and samples that decoding the file gives.
 #include <cstring>

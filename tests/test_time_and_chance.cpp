@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The time and the random numbers as the game reads them through Velmor:
 // SDL's clock and the C library's generator by default, or a clock turned
 // by hand and a seeded stream of the game's own for runs that repeat.

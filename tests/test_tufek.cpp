@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The gun: aiming, firing from the pool, heat and locking, the heat bar, the
 // life icons, what is left once destroyed and shifting while the view pans.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The platform layer: overlap test, random numbers, loaders, pixels at every
 // depth, lines, circles, mirroring and rotation.
 #include <set>

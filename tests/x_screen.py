@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """The X display as the window tests see it: the game's window found, and
 the root window (or a box of it) as an RGB picture, read through libX11
 itself at any depth: 8-bit colour through the screen's colour map, 16, 24

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // What every frame of a whole round costs, counted by callgrind.
 //
 //   ./build/skarvo_bench                       prints the table

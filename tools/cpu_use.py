@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """How much of a core the game takes, read from /proc: on the still menu and
 in play, each over 5 s, in a window under Xvfb on a 1920 x 1080 desktop.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Plays the web build's scripted minute (tools/web/measure.py) on the
 // desktop build, headless on the real clock, and prints what each drawn
 // frame cost: the same figures as the page's, for docs/performance.md.

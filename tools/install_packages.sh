@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Installs the Debian packages listed in the files given (one a line, # for
 # comments) that are not installed yet: through apt-get as root, otherwise
 # it prints the line to run and fails.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Plays the real engine headless with scripted buttons and writes PNG
 // screenshots at the frames it is asked for.
 //

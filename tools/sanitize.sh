@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Builds the game, its tools and tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-asan/ (beside build/, from the same
 # sources) and runs every test under them. Any report stops the test at once.

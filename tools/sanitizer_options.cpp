@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Linked into every program of the sanitizer build (never into the game's
 // own build): how the sanitizers behave unless the environment says more.
 // Every report ends the program; only libX11's own leak is let through.

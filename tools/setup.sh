@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Installs what the game needs from Debian, builds it and makes its data,
 # leaving the build in build/:
 #   tools/setup.sh           a developer's build: the game, its tests and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Plays the real engine for a long time, headless and as fast as it goes,
 // the same way on every run: a fixed clock turned by hand, a fixed seed,
 // and a player made of code who presses the real keys (tests/support/gunner.h).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 #include "aim_keys.h"
 
 const Uint32 AimKeys::SWEEP_DELAY;

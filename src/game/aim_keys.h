@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 #ifndef AIM_KEYS_H
 #define AIM_KEYS_H
 

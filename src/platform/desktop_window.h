@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 #ifndef DESKTOP_WINDOW_H
 #define DESKTOP_WINDOW_H
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 #ifndef GAME_CLOCK_H
 #define GAME_CLOCK_H
 

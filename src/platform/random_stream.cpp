@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 #include "random_stream.h"
 
 RandomStream::RandomStream(unsigned value) : front(SEPARATION), rear(0)

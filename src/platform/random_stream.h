@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 #ifndef RANDOM_STREAM_H
 #define RANDOM_STREAM_H
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 #ifndef SDL_DETAILS_H
 #define SDL_DETAILS_H
 

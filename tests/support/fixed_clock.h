@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // A clock that the program turns by hand, for runs that repeat exactly.
 //
 // The game reads the time and draws its random numbers through Velmor;

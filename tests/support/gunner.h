@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // A player made of code who presses the real keys, for the tools that play
 // the game by themselves (the soak, the frame benchmark): he aims at what
 // comes (bombers before they drop, bombs, men, helicopters), leading each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Keys going down and up, and the window's close button, put on SDL's event
 // queue as the keyboard and the window system would: how the tools and tests
 // press the game's buttons.

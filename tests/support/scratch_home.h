@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The folders where the game keeps its best game and its settings, pointed
 // at a fresh folder of its own for a tool or test run, and removed after:
 // nothing a tool or test plays is kept in the user's own folders.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """Starts Xvfb for the window tests and the tools that need a display."""
 import os
 import subprocess

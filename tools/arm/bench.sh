@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # What a frame costs on ARM: the frame benchmark's whole round (skarvo_bench
 # play, on the hand-turned clock, so every run plays the same game), linked
 # statically, under qemu-arm with the project's own instruction-counting

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Builds the game and its tests for 32-bit ARM and runs them under qemu-arm:
 # on armhf every test, the window test and a short soak included; on armel,
 # whose code is armhf's for an older core, the unit tests alone.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Sourced by the ARM scripts: the host's packages, the sysroot and the
 # configured cross build of one architecture.
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)

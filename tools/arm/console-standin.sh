@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Tries the console build with Debian's armel (ARMv5TE) cross compiler and
 # libraries standing in for the console's own toolchain and SDL, then plays
 # the window test with the skarvo.gpe it made, under qemu-arm with no sysroot.

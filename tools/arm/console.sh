@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Builds skarvo.gpe for the original handheld console with the console's own
 # cross toolchain and SDL, linked statically, and lays out its folder with the
 # data in out/console/skarvo/:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 /* A QEMU plugin that counts the guest instructions a program executes, in
  * all and between two points of its code, as callgrind's --toggle-collect
  * counts one function with all it calls:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # The instruction-counting plugin against a program whose count is known:
 # a counting-down loop of two instructions and a return, called twice with
 # different counts, from C code whose own instructions must not be counted.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // Stand-ins for the ALSA, PulseAudio and FluidSynth libraries, which Debian
 // ships only as shared libraries, so that SDL and SDL_mixer link into one
 // static program. Every stand-in fails the way its library does when there is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 /* The part of QEMU's TCG plugin interface (API version 1, as QEMU 7.2 has
  * it) that insn_count.c uses. Debian's qemu-user loads plugins but ships no
  * header for them, so the declarations are written out here. */

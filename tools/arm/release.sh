@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Packs Skarvo for ARM Linux handhelds: a statically linked program, its data
 # and a start script, zipped as out/release/skarvo-ARCH.zip:
 #   tools/arm/release.sh [armhf|armel|all]     (default: armhf)

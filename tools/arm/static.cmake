@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Links the game (and its frame benchmark) into programs that need no shared
 # library at all, for ARM handhelds whose systems have none of SDL's. Debian
 # ships every library statically but for ALSA, PulseAudio and FluidSynth;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Makes a private sysroot of Debian's packages for one ARM architecture:
 #   tools/arm/sysroot.sh armhf|armel
 # prints the sysroot's path. The packages come from Debian's archive through

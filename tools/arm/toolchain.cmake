@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Cross build for 32-bit ARM with Debian's cross compilers and a private
 # sysroot made by tools/arm/sysroot.sh. Set SKARVO_ARM_ARCH (armhf or armel)
 # and SKARVO_ARM_SYSROOT; tools/arm/build.sh does both.

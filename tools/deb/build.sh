@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Builds the Debian package, skarvo_VERSION_ARCH.deb, into out/deb/ and
 # checks it with lintian (no error, no warning) and its AppStream file with
 # appstreamcli (valid, offline). It builds out of a clean

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Runs every test again, built by test.sh in build/, against SDL 1.2 over
 # SDL 2 (Debian's libsdl1.2-compat, the SDL 1.2 that most current
 # distributions ship). That package conflicts with the classic

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 # Builds the game as a web page with Debian's Emscripten, into build-web/:
 # index.html with the program (index.js, index.wasm), its data (index.data)
 # and its fonts. The same sources as the desktop's, with the browser's own

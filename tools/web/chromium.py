@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """Headless Chromium driven over the DevTools protocol through a pipe
 (--remote-debugging-pipe: the browser reads commands on fd 3 and writes
 answers on fd 4), with nothing beyond Python's own library. Serves a folder

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Copyright (C) 2026 The Skarvo developers
 """Figures of the web build (build-web/), for docs/performance.md: the size
 of each of the page's files (and gzip-compressed), the time from loading
 the page to its first menu frame in headless Chromium, the share of a core

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
 // The browser build's side of the platform: what Emscripten's emulation of
 // SDL 1.2 leaves out or does otherwise than the desktop's SDL, and the page's
 // part in the frame loop. Functions named as SDL's take their place.
