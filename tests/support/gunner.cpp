@@ -67,21 +67,7 @@ void Gunner::play_frame()
     const int aimX = engine_.aimX;
     const Target* best = NULL;
     double bestAim = 0;
-    for (size_t i = 0; i < targets.size(); ++i)
-    {
-        const Target& t = targets[i];
-        const double aim = aim_for(t);
-        if (aim < Tufek::AIM_MIN || aim > Tufek::AIM_MAX)
-            continue;
-        bool better = best == NULL || t.rank < best->rank;
-        if (best != NULL && t.rank == best->rank)
-            better = t.y > best->y;
-        if (better)
-        {
-            best = &t;
-            bestAim = aim;
-        }
-    }
+    pick(targets, best, bestAim);
     if (best == NULL)
     {
         let_go();
@@ -199,7 +185,7 @@ void Gunner::let_arrow_go(Uint32 now)
     pressAgainAt_ = now + gap(chance_);
 }
 
-bool Gunner::choose(const std::vector<Target>& seen, const Target*& best, double& aim)
+void Gunner::pick(const std::vector<Target>& seen, const Target*& best, double& aim)
 {
     best = NULL;
     for (size_t i = 0; i < seen.size(); ++i)
@@ -217,6 +203,11 @@ bool Gunner::choose(const std::vector<Target>& seen, const Target*& best, double
             aim = a;
         }
     }
+}
+
+bool Gunner::choose(const std::vector<Target>& seen, const Target*& best, double& aim)
+{
+    pick(seen, best, aim);
     if (best == NULL)
         return false;
     // A new mark: a new misjudgement of where the cross should go.

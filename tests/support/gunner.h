@@ -73,6 +73,9 @@ private:
     };
 
     static double aim_for(const Target& t);
+    // Of the most urgent kind, the one lowest in the sky that the barrel can
+    // reach, and where to aim for it; none (NULL) where nothing is in reach.
+    static void pick(const std::vector<Target>& seen, const Target*& best, double& aim);
     void add(std::vector<Target>& out, const void* key, int rank, const SDL_Rect& r);
     void look(std::vector<Target>& out);
     // As play_frame, for a person.
