@@ -40,4 +40,4 @@ cd "$build"
 # The data generator's tests touch no SDL and ran with test.sh; the soak is
 # played short here, its full length being test.sh's.
 ctest -j"$(nproc)" --output-on-failure --timeout 600 -E '^(soak|resgen\..*)$'
-/usr/bin/python3 "$top/tests/soak_check.py" "$build/skarvo_soak" 1
+(cd "$top" && /usr/bin/python3 "$top/tests/soak_check.py" "$build/skarvo_soak" 1)
