@@ -157,7 +157,12 @@ def start_up_table():
             user = "nobody"
             os.chmod(scratch, 0o755)
             os.chown(closed, pwd.getpwnam(user).pw_uid, -1)
-        one_line("a home of mode 000", dict(play, HOME=closed), closed, 0, user=user, until_quit=True)
+        # Emulated, another user cannot reach the emulator's libraries of the
+        # other machine: the same code is tried on the native build.
+        if user is None or len(GAME) == 1:
+            one_line("a home of mode 000", dict(play, HOME=closed), closed, 0, user=user, until_quit=True)
+        else:
+            print("a home of mode 000: left to the native build (run through %s)" % GAME[0])
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 

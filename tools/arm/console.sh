@@ -35,7 +35,7 @@ mkdir -p "$obj"
 # names its files for the game's sources.
 /usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" --header "$obj/generated/res_files.h" >/dev/null
 # The game's own sources are C++98, as the console's GCC 4.x knows it.
-flags=(-std=c++98 -pedantic -Wall -Wextra -O2 -DSKARVO_CONSOLE
+flags=(-std=c++98 -pedantic -Wall -Wextra -O2 -DSKARVO_CONSOLE -D_FILE_OFFSET_BITS=64
        -I"$top/src/platform" -I"$top/src/game" -I"$obj/generated" $("$SDL_CONFIG" --cflags))
 # The console's platform, as CMake chooses it (SKARVO_PLATFORM console): the
 # shared files, the console's own, and the desktop's where the console has
