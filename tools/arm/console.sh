@@ -33,10 +33,10 @@ dest=$top/out/console/skarvo
 mkdir -p "$obj"
 # The data, made by the generator on this machine, with the header that
 # names its files for the game's sources.
-/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" --header "$obj/generated/res_files.h" >/dev/null
+/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" --header "$top/src/game/res_files.h" >/dev/null
 # The game's own sources are C++98, as the console's GCC 4.x knows it.
 flags=(-std=c++98 -pedantic -Wall -Wextra -O2 -DSKARVO_CONSOLE -D_FILE_OFFSET_BITS=64
-       -I"$top/src/platform" -I"$top/src/game" -I"$obj/generated" $("$SDL_CONFIG" --cflags))
+       -I"$top/src/platform" -I"$top/src/game" $("$SDL_CONFIG" --cflags))
 # The console's platform, as CMake chooses it (SKARVO_PLATFORM console): the
 # shared files, the console's own, and the desktop's where the console has
 # none of the same name.

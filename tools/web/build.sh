@@ -23,7 +23,7 @@ mkdir -p "$work" "$out"
 
 # The game's data, made as the desktop build makes it, with the header that
 # names its files.
-/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" --header "$work/generated/res_files.h" >/dev/null
+/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" --header "$top/src/game/res_files.h" >/dev/null
 
 # The page's data: the game's files, less what the browser is given
 # otherwise. The fonts go to the page as web fonts; tracker tunes, which
@@ -58,12 +58,12 @@ sources=("$top"/src/platform/*.cpp "$top"/src/platform/web/*.cpp "$top"/src/game
 version=$(sed -n 's/^project(skarvo VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 flags=(-std=c++98 -pedantic -Wall -Wextra -Werror -O2
        -DSKARVO_VERSION="\"$version\"" -DSKARVO_DATA_FOR_HELP="\"res\""
-       -I"$top/src/platform" -I"$top/src/game" -I"$top/src/platform/web" -I"$work/generated")
+       -I"$top/src/platform" -I"$top/src/game" -I"$top/src/platform/web")
 objects=()
 for f in "${sources[@]}"; do
   o="$work/obj/$(basename "$(dirname "$f")")_$(basename "${f%.cpp}").o"
   mkdir -p "$work/obj"
-  if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find "$top/src" "$work/generated" -name '*.h' -newer "$o" -print -quit)" ]; then
+  if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find "$top/src" -name '*.h' -newer "$o" -print -quit)" ]; then
     em++ "${flags[@]}" -c "$f" -o "$o"
   fi
   objects+=("$o")
