@@ -264,7 +264,7 @@ TEST_P(WarningCountTest, TheWarningTellsTheWavesSize)
     snprintf(count, sizeof count, wave == 1 ? "%d BOMBER" : "%d BOMBERS", wave);
     const SDL_Rect at = find_text(engine->warningSurface, engine->textFont, count, rect(0, 16, 500, 24));
     EXPECT_TRUE(found(at)) << count;
-    // Under the spec's own line, which stays as it was.
+    // Under the warning's own line, which stays as it always was.
     EXPECT_TRUE(found(find_text(engine->warningSurface, engine->textFont, " Be Careful ...   They are Coming ! ",
                                 rect(0, 0, 500, 21))));
 
