@@ -33,10 +33,13 @@ CASES = [
     ("dist/g.6.in", ".TH G 6\n", '.\\" %s\n.\\" %s\n.TH G 6\n' % (L1, L2)),
     # Already carrying the lines, below a shebang: left as it is.
     ("ok.sh", "#!/bin/sh\n# %s\n# %s\ntrue\n" % (L1, L2), None),
-    # Not code: licence text, documents, lists, metadata, data.
+    # Not code: licence text, documents, other text, metadata, data.
     ("COPYING", "GNU GENERAL PUBLIC LICENSE\n", None),
     ("README.md", "# A\n", None),
-    ("tools/packages.txt", "# list\nzip\n", None),
+    ("tools/packages.txt", "# list\nzip\n", "# %s\n# %s\n# list\nzip\n" % (L1, L2)),
+    ("tools/arm/sysroot-packages.txt", "zip\n", "# %s\n# %s\nzip\n" % (L1, L2)),
+    ("tools/lsan.supp", "leak:X\n", "# %s\n# %s\nleak:X\n" % (L1, L2)),
+    ("notes.txt", "words\n", None),
     ("debian/control", "Source: a\n", None),
     ("d.metainfo.xml.in", "<?xml version=\"1.0\"?>\n", None),
     ("tests/fuzz/x_corpus/one", "#!/bin/sh\n", None),

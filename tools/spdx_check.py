@@ -37,15 +37,17 @@ BY_SUFFIX = {
     ".6.in": '.\\"',
 }
 BY_NAME = {"CMakeLists.txt": "#", "debian/rules": "#"}
+# Lists read a line at a time, which skip lines starting with #: the
+# Debian package lists and the leak checker's suppressions.
+BY_PATTERN = ((r"(^|/)[a-z0-9-]*packages[a-z0-9-]*\.txt$", "#"), (r"\.supp$", "#"))
 
 # What is left out, and why: licence texts, documents and pictures, Debian's
 # and AppStream's metadata (formats of their own; the AppStream file is
-# CC0), package and suppression lists, fuzzing corpora and other data the
-# tools read.
+# CC0), fuzzing corpora and other data the tools read.
 SKIPPED = (
     r"^COPYING$", r"\.md$", r"\.(png|jpg|jpeg|gif|svg|wav|mp3|ogg|xm|ttf)$",
     r"^debian/(changelog|control|copyright|source/)", r"\.desktop$", r"\.metainfo\.xml\.in$",
-    r"\.txt$", r"\.supp$", r"\.json$", r"^\.gitignore$", r"corpus/",
+    r"\.txt$", r"\.json$", r"^\.gitignore$", r"corpus/",
 )
 
 
@@ -53,6 +55,9 @@ def comment_of(path, first_line):
     name = path.replace(os.sep, "/")
     if name in BY_NAME or os.path.basename(name) in BY_NAME:
         return BY_NAME.get(name) or BY_NAME[os.path.basename(name)]
+    for pattern, mark in BY_PATTERN:
+        if re.search(pattern, name):
+            return mark
     if any(re.search(p, name) for p in SKIPPED):
         return None
     for suffix, mark in BY_SUFFIX.items():
