@@ -55,20 +55,149 @@ var SkarvoPage = {
       HEAPU8[ptr + 5] = 0x02; // SDL_APPINPUTFOCUS
     },
 
-    // Pixels of exactly the key colour (and opaque) made clear, as SDL's
-    // colour key leaves them out of every blit.
-    clearKeyed: function(data32, key) {
-      for (var i = 0; i < data32.length; i++) {
-        if (data32[i] === key) data32[i] = 0;
+    // The key made clear on the canvas. A surface whose pixels are in
+    // memory already is keyed there, and its canvas written only if that
+    // changed anything; otherwise the canvas is read, and its pixels stay
+    // in memory from then on.
+    keyCanvas: function(d) {
+      if (d.colorKey === undefined || !d.width || !d.height) return;
+      if (d.fresh && !d.locked) {
+        var kept = new Uint32Array(d.image.data.buffer);
+        var changed = false;
+        for (var i = 0; i < kept.length; i++) {
+          if (kept[i] === d.colorKey) {
+            kept[i] = 0;
+            changed = true;
+          }
+        }
+        if (!changed) return;
+        d.ctx.putImageData(d.image, 0, 0);
+        SkarvoPage.memoryOf(d).set(kept);
+        d.fresh = true;
+        return;
+      }
+      var image = d.ctx.getImageData(0, 0, d.width, d.height);
+      var data32 = new Uint32Array(image.data.buffer);
+      var exact = SkarvoPage.settle(d, data32, false);
+      d.ctx.putImageData(image, 0, 0);
+      if (exact && d.buffer && !d.locked) {
+        d.image = image;
+        SkarvoPage.memoryOf(d).set(data32);
+        d.fresh = true;
       }
     },
 
-    keyCanvas: function(d) {
-      if (d.colorKey === undefined || !d.width || !d.height) return;
-      var image = d.ctx.getImageData(0, 0, d.width, d.height);
-      SkarvoPage.clearKeyed(new Uint32Array(image.data.buffer), d.colorKey);
-      d.ctx.putImageData(image, 0, 0);
+    // Each surface's pixels are in two places: its canvas, and the copy in
+    // memory that C code reads and writes while the surface is locked (with
+    // the ImageData that carries it to and from the canvas). A surface is
+    // `fresh` while memory, ImageData and canvas hold the same pixels, as
+    // reading the canvas would give them: locking it then reads nothing.
+    // Whatever draws on its canvas leaves the copy behind.
+    DRAWING: ['drawImage', 'putImageData', 'fillRect', 'clearRect', 'fillText', 'strokeText', 'fill', 'stroke',
+              'strokeRect'],
+
+    watch: function(d) {
+      var ctx = d.ctx;
+      d.fresh = false;
+      if (!ctx || typeof ctx.drawImage !== 'function') return;
+      // A freed surface's canvas is taken again for a new one.
+      ctx.skarvoSurface = d;
+      if (ctx.skarvoWatched) return;
+      ctx.skarvoWatched = true;
+      SkarvoPage.DRAWING.forEach(function(name) {
+        var draw = ctx[name];
+        if (typeof draw !== 'function') return;
+        ctx[name] = function() {
+          ctx.skarvoSurface.fresh = false;
+          return draw.apply(ctx, arguments);
+        };
+      });
     },
+
+    memoryOf: function(d) {
+      var from = d.buffer >> 2;
+      return HEAPU32.subarray(from, from + d.width * d.height);
+    },
+
+    same: function(a, b) {
+      for (var i = 0; i < a.length; i++) {
+        if (a[i] !== b[i]) return false;
+      }
+      return true;
+    },
+
+    // Pixels on their way to a canvas, made what reading it back gives: the
+    // screen opaque; elsewhere the key, and anything wholly transparent,
+    // clear (0). False when a pixel is partly transparent: the canvas keeps
+    // those premultiplied, and reading one back may differ from what went in.
+    settle: function(d, data32, screen) {
+      var n = data32.length;
+      if (screen) {
+        for (var s = 0; s < n; s++) data32[s] |= 0xff000000;
+        return true;
+      }
+      var keyed = d.colorKey !== undefined;
+      var key = d.colorKey;
+      var exact = true;
+      for (var i = 0; i < n; i++) {
+        var p = data32[i];
+        var a = p >>> 24;
+        if (a === 0 || (keyed && p === key)) {
+          if (p !== 0) data32[i] = 0;
+        } else if (a !== 255) {
+          exact = false;
+        }
+      }
+      return exact;
+    },
+
+    // What a fill of `color` leaves on the canvas, done to the copy too; false
+    // when it cannot be known (a partly transparent fill blends).
+    fillCopy: function(d, r, color, clears) {
+      var value = clears ? 0 : color >>> 0;
+      var a = value >>> 24;
+      if (a === 0) value = 0;
+      else if (a !== 255) return false;
+      var x0 = Math.max(0, r.x), y0 = Math.max(0, r.y);
+      var x1 = Math.min(d.width, r.x + r.w), y1 = Math.min(d.height, r.y + r.h);
+      if (x1 <= x0 || y1 <= y0) return true;
+      var memory = SkarvoPage.memoryOf(d);
+      var kept = new Uint32Array(d.image.data.buffer);
+      for (var y = y0; y < y1; y++) {
+        memory.fill(value, y * d.width + x0, y * d.width + x1);
+        kept.fill(value, y * d.width + x0, y * d.width + x1);
+      }
+      return true;
+    },
+
+    // Surfaces freed and kept for the next made of their kind, by kind.
+    spares: {},
+    spareCount: 0,
+    SPARES_KEPT: 8,
+    SPARE_PIXELS: 128 * 128,
+
+    // A kept surface as a new one has it: its flags, no key, no alpha, no
+    // clipping, one reference.
+    renew: function(surf, flags) {
+      var d = SDL.surfaces[surf];
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.flags, 'flags', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.refcount, '1', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.clip_rect+C_STRUCTS.SDL_Rect.x, '0', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.clip_rect+C_STRUCTS.SDL_Rect.y, '0', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.clip_rect+C_STRUCTS.SDL_Rect.w, 'Module["canvas"].width', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.clip_rect+C_STRUCTS.SDL_Rect.h, 'Module["canvas"].height', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.pixels, 'd.buffer', 'void*') }}};
+      delete d.colorKey;
+      delete d.clipRect;
+      d.alpha = 255;
+      d.locked = 0;
+    },
+
+    // Rendered text by font, size, colour and words: a menu or a message
+    // shows the same words frame after frame.
+    texts: {},
+    textCount: 0,
+    TEXTS_KEPT: 64,
 
     // The emulation's blit, without its copy of the whole destination into
     // memory after every blit: here every pixel access locks its surface
@@ -104,6 +233,15 @@ var SkarvoPage = {
   skarvo_page_open__deps: ['$SkarvoPage'],
   skarvo_page_open: function() {
     SDL.blitSurface = SkarvoPage.blitSurface;
+    var makeSurface = SDL.makeSurface;
+    SDL.makeSurface = function() {
+      var surf = makeSurface.apply(SDL, arguments);
+      SkarvoPage.watch(SDL.surfaces[surf]);
+      return surf;
+    };
+    for (var s in SDL.surfaces) {
+      if (SDL.surfaces[s]) SkarvoPage.watch(SDL.surfaces[s]);
+    }
     var makeCEvent = SDL.makeCEvent;
     SDL.makeCEvent = function(event, ptr) {
       if (ptr && (event.type === 'blur' || event.type === 'focus' || event.type === 'visibilitychange')) {
@@ -243,13 +381,50 @@ var SkarvoPage = {
     return (performance.now() - SkarvoPage.started) >>> 0;
   },
 
-  // New surfaces start black, as SDL's do.
+  // New surfaces start black, as SDL's do. One made and freed again in
+  // every frame (a turned picture's) is taken again from those freed
+  // before, its canvas and memory with it, rather than made anew.
+  SDL_CreateRGBSurface__deps: ['$SkarvoPage'],
   SDL_CreateRGBSurface: function(flags, width, height, depth, rmask, gmask, bmask, amask) {
-    var surf = SDL.makeSurface(width, height, flags, false, 'CreateRGBSurface', rmask, gmask, bmask, amask);
+    var kind = [flags, width, height, depth, rmask, gmask, bmask, amask].join(' ');
+    var spare = SkarvoPage.spares[kind];
+    var surf;
+    if (spare && spare.length) {
+      surf = spare.pop();
+      SkarvoPage.spareCount--;
+      SkarvoPage.renew(surf, flags);
+    } else {
+      surf = SDL.makeSurface(width, height, flags, false, 'CreateRGBSurface', rmask, gmask, bmask, amask);
+    }
     var d = SDL.surfaces[surf];
+    d.kind = kind;
     d.ctx.fillStyle = '#000';
     d.ctx.fillRect(0, 0, width, height);
+    // Known black in memory too: its first lock reads nothing.
+    if (d.buffer && width > 0 && height > 0) {
+      if (!d.image) d.image = d.ctx.createImageData(width, height);
+      var black = new Uint32Array(d.image.data.buffer);
+      black.fill(0xff000000);
+      SkarvoPage.memoryOf(d).set(black);
+      d.fresh = true;
+    }
     return surf;
+  },
+
+  // A small surface of SDL_CreateRGBSurface's is kept for the next of its
+  // kind (a few of them); anything else is freed as the emulation frees it.
+  SDL_FreeSurface__deps: ['$SkarvoPage'],
+  SDL_FreeSurface: function(surf) {
+    if (!surf) return;
+    var d = SDL.surfaces[surf];
+    var refcount = {{{ makeGetValue('surf', C_STRUCTS.SDL_Surface.refcount, 'i32') }}};
+    if (d && d.kind && refcount <= 1 && !d.locked && surf != SDL.screen &&
+        d.width * d.height <= SkarvoPage.SPARE_PIXELS && SkarvoPage.spareCount < SkarvoPage.SPARES_KEPT) {
+      (SkarvoPage.spares[d.kind] = SkarvoPage.spares[d.kind] || []).push(surf);
+      SkarvoPage.spareCount++;
+      return;
+    }
+    SDL.freeSurface(surf);
   },
 
   SDL_SetColorKey__deps: ['$SkarvoPage'],
@@ -269,7 +444,9 @@ var SkarvoPage = {
     return 0;
   },
 
-  // A fill with the key colour clears: what it covers shows through.
+  // A fill with the key colour clears: what it covers shows through. A
+  // surface whose pixels are in memory has them filled there too.
+  SDL_FillRect__deps: ['$SkarvoPage'],
   SDL_FillRect: function(surf, rect, color) {
     var d = SDL.surfaces[surf];
     var r = rect ? SDL.loadRect(rect) : { x: 0, y: 0, w: d.width, h: d.height };
@@ -277,32 +454,57 @@ var SkarvoPage = {
       r = SDL.intersectionOfRects(d.clipRect, r);
       if (rect) SDL.updateRect(rect, r);
     }
-    if (d.colorKey !== undefined && (color >>> 0) === d.colorKey) {
+    var copied = d.fresh && !d.locked && surf != SDL.screen;
+    var clears = d.colorKey !== undefined && (color >>> 0) === d.colorKey;
+    if (clears) {
       d.ctx.clearRect(r.x, r.y, r.w, r.h);
-      return 0;
+    } else {
+      d.ctx.save();
+      d.ctx.fillStyle = SDL.translateColorToCSSRGBA(color);
+      d.ctx.fillRect(r.x, r.y, r.w, r.h);
+      d.ctx.restore();
     }
-    d.ctx.save();
-    d.ctx.fillStyle = SDL.translateColorToCSSRGBA(color);
-    d.ctx.fillRect(r.x, r.y, r.w, r.h);
-    d.ctx.restore();
+    if (copied && SkarvoPage.fillCopy(d, r, color, clears)) d.fresh = true;
     return 0;
   },
 
-  // The pixels back onto the canvas: the screen opaque, a keyed surface
-  // clear where it holds its key.
+  // The canvas is read into memory only when memory does not hold its
+  // pixels already (the screen is read opaque, as SDL's is).
+  SDL_LockSurface__deps: ['$SkarvoPage'],
+  SDL_LockSurface: function(surf) {
+    var d = SDL.surfaces[surf];
+    if (d.locked++ > 0) return 0;
+    if (!d.buffer) d.buffer = _malloc(d.width * d.height * 4);
+    {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.pixels, 'd.buffer', 'void*') }}};
+    if (d.fresh || !d.width || !d.height) return 0;
+    d.image = d.ctx.getImageData(0, 0, d.width, d.height);
+    var data32 = new Uint32Array(d.image.data.buffer);
+    if (surf == SDL.screen) {
+      for (var i = 0; i < data32.length; i++) data32[i] |= 0xff000000;
+    }
+    SkarvoPage.memoryOf(d).set(data32);
+    d.fresh = true;
+    return 0;
+  },
+
+  // The pixels back onto the canvas, unless they are what it holds: the
+  // screen opaque, a keyed surface clear where it holds its key. Memory is
+  // then what reading the canvas would give, and stays in step with it.
   SDL_UnlockSurface__deps: ['$SkarvoPage'],
   SDL_UnlockSurface: function(surf) {
     var d = SDL.surfaces[surf];
     if (!d.locked || --d.locked > 0) return;
+    if (!d.image) return;
     var data32 = new Uint32Array(d.image.data.buffer);
-    var from = d.buffer >> 2;
-    data32.set(HEAPU32.subarray(from, from + data32.length));
-    if (surf == SDL.screen) {
-      for (var i = 0; i < data32.length; i++) data32[i] |= 0xff000000;
-    } else if (d.colorKey !== undefined) {
-      SkarvoPage.clearKeyed(data32, d.colorKey);
-    }
+    var memory = SkarvoPage.memoryOf(d);
+    if (d.fresh && SkarvoPage.same(memory, data32)) return;
+    data32.set(memory);
+    var exact = SkarvoPage.settle(d, data32, surf == SDL.screen);
     d.ctx.putImageData(d.image, 0, 0);
+    if (exact) {
+      memory.set(data32);
+      d.fresh = true;
+    }
   },
 
   // The page registers each of the game's fonts under its file's name.
@@ -314,9 +516,19 @@ var SkarvoPage = {
 
   // Solid text as SDL_ttf draws it: whole pixels of the colour, no edges
   // blended, on a surface as tall as the font, the baseline at its ascent.
+  // Words drawn before are copied from the first drawing.
+  TTF_RenderText_Solid__deps: ['$SkarvoPage'],
   TTF_RenderText_Solid: function(font, text, color) {
     text = UTF8ToString(text) || ' ';
     var fontData = SDL.fonts[font];
+    var rgba = {{{ makeGetValue('color', '0', 'i32') }}};
+    var name = fontData.name + ' ' + fontData.size + ' ' + (rgba & 0xffffff) + ' ' + text;
+    var kept = SkarvoPage.texts[name];
+    if (kept) {
+      var copy = SDL.makeSurface(kept.width, kept.height, 0, false, 'text:' + text);
+      SDL.surfaces[copy].ctx.drawImage(kept, 0, 0);
+      return copy;
+    }
     var ctx = SDL.ttfContext;
     ctx.font = fontData.size + 'px "' + fontData.name + '"';
     var m = ctx.measureText(text);
@@ -334,11 +546,20 @@ var SkarvoPage = {
     var px = image.data;
     for (var i = 3; i < px.length; i += 4) px[i] = px[i] >= 128 ? 255 : 0;
     // The colour itself, not the blend of its edges.
-    var rgba = {{{ makeGetValue('color', '0', 'i32') }}};
     for (var j = 0; j < px.length; j += 4) {
       if (px[j + 3]) { px[j] = rgba & 255; px[j + 1] = (rgba >> 8) & 255; px[j + 2] = (rgba >> 16) & 255; }
     }
     d.ctx.putImageData(image, 0, 0);
+    if (SkarvoPage.textCount >= SkarvoPage.TEXTS_KEPT) {
+      SkarvoPage.texts = {};
+      SkarvoPage.textCount = 0;
+    }
+    kept = document.createElement('canvas');
+    kept.width = w;
+    kept.height = h;
+    kept.getContext('2d').putImageData(image, 0, 0);
+    SkarvoPage.texts[name] = kept;
+    SkarvoPage.textCount++;
     return surf;
   },
 
