@@ -55,68 +55,85 @@ var SkarvoPage = {
       HEAPU8[ptr + 5] = 0x02; // SDL_APPINPUTFOCUS
     },
 
-    // The key made clear on the canvas. A surface whose pixels are in
-    // memory already is keyed there, and its canvas written only if that
-    // changed anything; otherwise the canvas is read, and its pixels stay
-    // in memory from then on.
-    keyCanvas: function(d) {
-      if (d.colorKey === undefined || !d.width || !d.height) return;
-      if (d.fresh && !d.locked) {
-        var kept = new Uint32Array(d.image.data.buffer);
-        var changed = false;
-        for (var i = 0; i < kept.length; i++) {
-          if (kept[i] === d.colorKey) {
-            kept[i] = 0;
-            changed = true;
-          }
-        }
-        if (!changed) return;
-        d.ctx.putImageData(d.image, 0, 0);
-        SkarvoPage.memoryOf(d).set(kept);
-        d.fresh = true;
-        return;
-      }
-      var image = d.ctx.getImageData(0, 0, d.width, d.height);
-      var data32 = new Uint32Array(image.data.buffer);
-      var exact = SkarvoPage.settle(d, data32, false);
-      d.ctx.putImageData(image, 0, 0);
-      if (exact && d.buffer && !d.locked) {
-        d.image = image;
-        SkarvoPage.memoryOf(d).set(data32);
-        d.fresh = true;
-      }
-    },
-
-    // Each surface's pixels are in two places: its canvas, and the copy in
-    // memory that C code reads and writes while the surface is locked (with
-    // the ImageData that carries it to and from the canvas). A surface is
-    // `fresh` while memory, ImageData and canvas hold the same pixels, as
-    // reading the canvas would give them: locking it then reads nothing.
-    // Whatever draws on its canvas leaves the copy behind.
+    // Each surface's pixels are in two places: its canvas, and memory, where
+    // C code reads and writes them while the surface is locked (an
+    // ImageData carries them between the two). A surface is `fresh` while
+    // memory and canvas hold the same pixels, as reading the canvas would
+    // give them; it is `ahead` while memory holds its pixels and the canvas
+    // has yet to be given them. Either way locking it reads nothing. Memory
+    // is kept as reading the canvas would give it: the screen opaque,
+    // elsewhere the key and anything wholly transparent clear (0).
+    //
+    // Fills, locked writes and blits onto the screen work on memory; the
+    // screen's canvas is given its pixels once a frame, when the frame is
+    // shown, and any other canvas when it is drawn on or drawn from.
     DRAWING: ['drawImage', 'putImageData', 'fillRect', 'clearRect', 'fillText', 'strokeText', 'fill', 'stroke',
               'strokeRect'],
 
     watch: function(d) {
       var ctx = d.ctx;
       d.fresh = false;
+      d.ahead = false;
       if (!ctx || typeof ctx.drawImage !== 'function') return;
       // A freed surface's canvas is taken again for a new one.
       ctx.skarvoSurface = d;
+      ctx.canvas.skarvoSurface = d;
       if (ctx.skarvoWatched) return;
       ctx.skarvoWatched = true;
       SkarvoPage.DRAWING.forEach(function(name) {
         var draw = ctx[name];
         if (typeof draw !== 'function') return;
-        ctx[name] = function() {
-          ctx.skarvoSurface.fresh = false;
-          return draw.apply(ctx, arguments);
+        ctx[name] = function(from) {
+          var d = ctx.skarvoSurface;
+          if (d.ahead) SkarvoPage.putBack(d);
+          if (from && from.skarvoSurface && from.skarvoSurface.ahead) SkarvoPage.putBack(from.skarvoSurface);
+          var result = draw.apply(ctx, arguments);
+          d.fresh = false;
+          return result;
         };
       });
+      var read = ctx.getImageData;
+      ctx.getImageData = function() {
+        if (ctx.skarvoSurface.ahead) SkarvoPage.putBack(ctx.skarvoSurface);
+        return read.apply(ctx, arguments);
+      };
+    },
+
+    inMemory: function(d) {
+      return d.fresh || d.ahead;
     },
 
     memoryOf: function(d) {
       var from = d.buffer >> 2;
       return HEAPU32.subarray(from, from + d.width * d.height);
+    },
+
+    // Memory for the pixels, where C code finds it.
+    giveMemory: function(d) {
+      if (d.buffer) return;
+      d.buffer = _malloc(d.width * d.height * 4);
+      {{{ makeSetValue('d.surf', C_STRUCTS.SDL_Surface.pixels, 'd.buffer', 'void*') }}};
+    },
+
+    // The canvas read into memory.
+    readIn: function(d) {
+      SkarvoPage.giveMemory(d);
+      d.image = d.ctx.getImageData(0, 0, d.width, d.height);
+      var data32 = new Uint32Array(d.image.data.buffer);
+      SkarvoPage.settle(d, data32, d.surf == SDL.screen);
+      SkarvoPage.memoryOf(d).set(data32);
+      d.fresh = true;
+    },
+
+    // Memory given to the canvas.
+    putBack: function(d) {
+      d.ahead = false;
+      if (!d.image) d.image = d.ctx.createImageData(d.width, d.height);
+      new Uint32Array(d.image.data.buffer).set(SkarvoPage.memoryOf(d));
+      d.ctx.putImageData(d.image, 0, 0);
+      // A partly transparent pixel is kept premultiplied by the canvas:
+      // reading it back may not give what went in.
+      d.fresh = d.exact;
     },
 
     same: function(a, b) {
@@ -126,48 +143,88 @@ var SkarvoPage = {
       return true;
     },
 
-    // Pixels on their way to a canvas, made what reading it back gives: the
-    // screen opaque; elsewhere the key, and anything wholly transparent,
-    // clear (0). False when a pixel is partly transparent: the canvas keeps
-    // those premultiplied, and reading one back may differ from what went in.
+    // Pixels made what reading them back from a canvas gives, and the
+    // surface told whether all of them are opaque (blitted row by row) and
+    // whether none is partly transparent (`exact`).
     settle: function(d, data32, screen) {
       var n = data32.length;
       if (screen) {
         for (var s = 0; s < n; s++) data32[s] |= 0xff000000;
-        return true;
+        d.opaque = true;
+        d.exact = true;
+        return;
       }
       var keyed = d.colorKey !== undefined;
       var key = d.colorKey;
       var exact = true;
+      var opaque = true;
       for (var i = 0; i < n; i++) {
         var p = data32[i];
         var a = p >>> 24;
         if (a === 0 || (keyed && p === key)) {
           if (p !== 0) data32[i] = 0;
+          opaque = false;
         } else if (a !== 255) {
           exact = false;
+          opaque = false;
         }
       }
-      return exact;
+      d.opaque = opaque;
+      d.exact = exact;
     },
 
-    // What a fill of `color` leaves on the canvas, done to the copy too; false
-    // when it cannot be known (a partly transparent fill blends).
-    fillCopy: function(d, r, color, clears) {
-      var value = clears ? 0 : color >>> 0;
-      var a = value >>> 24;
-      if (a === 0) value = 0;
-      else if (a !== 255) return false;
+    // The key made clear, in memory: the canvas is given it when it is next
+    // needed.
+    keyCanvas: function(d) {
+      if (d.colorKey === undefined || !d.width || !d.height || d.locked) return;
+      if (!SkarvoPage.inMemory(d)) SkarvoPage.readIn(d);
+      var memory = SkarvoPage.memoryOf(d);
+      SkarvoPage.settle(d, memory, false);
+      if (d.fresh && SkarvoPage.same(memory, new Uint32Array(d.image.data.buffer))) return;
+      d.fresh = false;
+      d.ahead = true;
+    },
+
+    // Source pixels over the screen's, in memory: the clear ones left out,
+    // the others blended by the source's alpha.
+    blitMemory: function(s, sr, d, cut) {
+      var heap = HEAPU32;
+      var sw = s.width, dw = d.width, w = sr.w, h = sr.h;
+      var from = (s.buffer >> 2) + sr.y * sw + sr.x;
+      var to = (d.buffer >> 2) + cut.y * dw + cut.x;
+      var alpha = s.alpha;
+      var y;
+      if (alpha >= 255 && s.opaque) {
+        for (y = 0; y < h; y++) heap.copyWithin(to + y * dw, from + y * sw, from + y * sw + w);
+        return;
+      }
+      for (y = 0; y < h; y++) {
+        var si = from + y * sw, di = to + y * dw, end = si + w;
+        for (; si < end; si++, di++) {
+          var p = heap[si];
+          var a = p >>> 24;
+          if (a === 0) continue;
+          if (alpha < 255) a = (a * alpha + 127) / 255 | 0;
+          if (a >= 255) {
+            heap[di] = p;
+            continue;
+          }
+          var q = heap[di], k = 255 - a;
+          heap[di] = 0xff000000 |
+                     (((p >>> 16 & 255) * a + (q >>> 16 & 255) * k + 127) / 255 << 16) |
+                     (((p >>> 8 & 255) * a + (q >>> 8 & 255) * k + 127) / 255 << 8) |
+                     (((p & 255) * a + (q & 255) * k + 127) / 255);
+        }
+      }
+    },
+
+    // A fill in memory, of pixels as the canvas would keep them.
+    fillMemory: function(d, r, value) {
       var x0 = Math.max(0, r.x), y0 = Math.max(0, r.y);
       var x1 = Math.min(d.width, r.x + r.w), y1 = Math.min(d.height, r.y + r.h);
-      if (x1 <= x0 || y1 <= y0) return true;
+      if (x1 <= x0 || y1 <= y0) return;
       var memory = SkarvoPage.memoryOf(d);
-      var kept = new Uint32Array(d.image.data.buffer);
-      for (var y = y0; y < y1; y++) {
-        memory.fill(value, y * d.width + x0, y * d.width + x1);
-        kept.fill(value, y * d.width + x0, y * d.width + x1);
-      }
-      return true;
+      for (var y = y0; y < y1; y++) memory.fill(value, y * d.width + x0, y * d.width + x1);
     },
 
     // Surfaces freed and kept for the next made of their kind, by kind.
@@ -201,7 +258,7 @@ var SkarvoPage = {
 
     // The emulation's blit, without its copy of the whole destination into
     // memory after every blit: here every pixel access locks its surface
-    // first, and the lock makes that copy.
+    // first. Onto the screen it works in memory.
     blitSurface: function(src, srcrect, dst, dstrect, scale) {
       var srcData = SDL.surfaces[src];
       var dstData = SDL.surfaces[dst];
@@ -221,7 +278,14 @@ var SkarvoPage = {
       sr.w = cut.w;
       sr.h = cut.h;
       if (dstrect) SDL.updateRect(dstrect, cut);
-      if (sr.w <= 0 || sr.h <= 0) return 0;
+      if (sr.w <= 0 || sr.h <= 0 || srcData.alpha <= 0) return 0;
+      if (dst == SDL.screen && src != dst && SkarvoPage.inMemory(dstData) && !dstData.locked && !srcData.locked) {
+        if (!SkarvoPage.inMemory(srcData)) SkarvoPage.readIn(srcData);
+        SkarvoPage.blitMemory(srcData, sr, dstData, cut);
+        dstData.fresh = false;
+        dstData.ahead = true;
+        return 0;
+      }
       var oldAlpha = dstData.ctx.globalAlpha;
       dstData.ctx.globalAlpha = srcData.alpha / 255;
       dstData.ctx.drawImage(srcData.canvas, sr.x, sr.y, sr.w, sr.h, cut.x, cut.y, sr.w, sr.h);
@@ -273,6 +337,9 @@ var SkarvoPage = {
   skarvo_show_frame: function() {
     // Called again when the loop comes back: only the first call waits.
     return Asyncify.handleSleep(function(wakeUp) {
+      // The frame drawn in memory goes to the screen's canvas.
+      var screen = SDL.surfaces[SDL.screen];
+      if (screen && screen.ahead) SkarvoPage.putBack(screen);
       var now = performance.now();
       SkarvoPage.frameCosts.push(now - SkarvoPage.woken);
       if (Module['showFrame']) Module['showFrame'](Module['canvas']);
@@ -313,9 +380,20 @@ var SkarvoPage = {
     return d.colorKey === undefined ? 0 : d.colorKey;
   },
 
+  skarvo_copy_canvas__deps: ['$SkarvoPage'],
   skarvo_copy_canvas: function(from, to) {
     var f = SDL.surfaces[from];
     var t = SDL.surfaces[to];
+    if (SkarvoPage.inMemory(f) && !t.locked && f.width === t.width && f.height === t.height) {
+      SkarvoPage.giveMemory(t);
+      SkarvoPage.memoryOf(t).set(SkarvoPage.memoryOf(f));
+      t.fresh = false;
+      t.ahead = true;
+      t.opaque = f.opaque;
+      t.exact = f.exact;
+      if (f.colorKey !== undefined) t.colorKey = f.colorKey;
+      return;
+    }
     t.ctx.save();
     t.ctx.globalCompositeOperation = 'copy';
     t.ctx.drawImage(f.canvas, 0, 0);
@@ -398,15 +476,17 @@ var SkarvoPage = {
     }
     var d = SDL.surfaces[surf];
     d.kind = kind;
-    d.ctx.fillStyle = '#000';
-    d.ctx.fillRect(0, 0, width, height);
-    // Known black in memory too: its first lock reads nothing.
-    if (d.buffer && width > 0 && height > 0) {
-      if (!d.image) d.image = d.ctx.createImageData(width, height);
-      var black = new Uint32Array(d.image.data.buffer);
-      black.fill(0xff000000);
-      SkarvoPage.memoryOf(d).set(black);
-      d.fresh = true;
+    // Black in memory; the canvas is given it when it is needed.
+    if (width > 0 && height > 0) {
+      SkarvoPage.giveMemory(d);
+      SkarvoPage.memoryOf(d).fill(0xff000000);
+      d.fresh = false;
+      d.ahead = true;
+      d.opaque = true;
+      d.exact = true;
+    } else {
+      d.ctx.fillStyle = '#000';
+      d.ctx.fillRect(0, 0, width, height);
     }
     return surf;
   },
@@ -444,8 +524,9 @@ var SkarvoPage = {
     return 0;
   },
 
-  // A fill with the key colour clears: what it covers shows through. A
-  // surface whose pixels are in memory has them filled there too.
+  // A fill with the key colour clears: what it covers shows through. An
+  // opaque fill (or a clearing one) is done in memory when memory holds the
+  // surface's pixels, or when it covers the whole surface.
   SDL_FillRect__deps: ['$SkarvoPage'],
   SDL_FillRect: function(surf, rect, color) {
     var d = SDL.surfaces[surf];
@@ -454,8 +535,22 @@ var SkarvoPage = {
       r = SDL.intersectionOfRects(d.clipRect, r);
       if (rect) SDL.updateRect(rect, r);
     }
-    var copied = d.fresh && !d.locked && surf != SDL.screen;
     var clears = d.colorKey !== undefined && (color >>> 0) === d.colorKey;
+    var whole = r.x <= 0 && r.y <= 0 && r.x + r.w >= d.width && r.y + r.h >= d.height;
+    if (!d.locked && d.width > 0 && d.height > 0 && (clears || (color >>> 24) === 255) &&
+        (SkarvoPage.inMemory(d) || whole)) {
+      SkarvoPage.giveMemory(d);
+      SkarvoPage.fillMemory(d, r, clears ? 0 : color >>> 0);
+      if (whole) {
+        d.opaque = !clears;
+        d.exact = true;
+      } else if (clears) {
+        d.opaque = false;
+      }
+      d.fresh = false;
+      d.ahead = true;
+      return 0;
+    }
     if (clears) {
       d.ctx.clearRect(r.x, r.y, r.w, r.h);
     } else {
@@ -464,7 +559,6 @@ var SkarvoPage = {
       d.ctx.fillRect(r.x, r.y, r.w, r.h);
       d.ctx.restore();
     }
-    if (copied && SkarvoPage.fillCopy(d, r, color, clears)) d.fresh = true;
     return 0;
   },
 
@@ -474,37 +568,25 @@ var SkarvoPage = {
   SDL_LockSurface: function(surf) {
     var d = SDL.surfaces[surf];
     if (d.locked++ > 0) return 0;
-    if (!d.buffer) d.buffer = _malloc(d.width * d.height * 4);
+    SkarvoPage.giveMemory(d);
     {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.pixels, 'd.buffer', 'void*') }}};
-    if (d.fresh || !d.width || !d.height) return 0;
-    d.image = d.ctx.getImageData(0, 0, d.width, d.height);
-    var data32 = new Uint32Array(d.image.data.buffer);
-    if (surf == SDL.screen) {
-      for (var i = 0; i < data32.length; i++) data32[i] |= 0xff000000;
-    }
-    SkarvoPage.memoryOf(d).set(data32);
-    d.fresh = true;
+    if (!SkarvoPage.inMemory(d) && d.width > 0 && d.height > 0) SkarvoPage.readIn(d);
     return 0;
   },
 
-  // The pixels back onto the canvas, unless they are what it holds: the
-  // screen opaque, a keyed surface clear where it holds its key. Memory is
-  // then what reading the canvas would give, and stays in step with it.
+  // What C code wrote is made what the canvas would keep (the screen
+  // opaque, a keyed surface clear where it holds its key); the canvas is
+  // given it when it is needed. Pixels left as they were change nothing.
   SDL_UnlockSurface__deps: ['$SkarvoPage'],
   SDL_UnlockSurface: function(surf) {
     var d = SDL.surfaces[surf];
     if (!d.locked || --d.locked > 0) return;
-    if (!d.image) return;
-    var data32 = new Uint32Array(d.image.data.buffer);
+    if (!d.width || !d.height) return;
     var memory = SkarvoPage.memoryOf(d);
-    if (d.fresh && SkarvoPage.same(memory, data32)) return;
-    data32.set(memory);
-    var exact = SkarvoPage.settle(d, data32, surf == SDL.screen);
-    d.ctx.putImageData(d.image, 0, 0);
-    if (exact) {
-      memory.set(data32);
-      d.fresh = true;
-    }
+    if (d.fresh && SkarvoPage.same(memory, new Uint32Array(d.image.data.buffer))) return;
+    SkarvoPage.settle(d, memory, surf == SDL.screen);
+    d.fresh = false;
+    d.ahead = true;
   },
 
   // The page registers each of the game's fonts under its file's name.
@@ -526,7 +608,12 @@ var SkarvoPage = {
     var kept = SkarvoPage.texts[name];
     if (kept) {
       var copy = SDL.makeSurface(kept.width, kept.height, 0, false, 'text:' + text);
-      SDL.surfaces[copy].ctx.drawImage(kept, 0, 0);
+      var c = SDL.surfaces[copy];
+      SkarvoPage.giveMemory(c);
+      SkarvoPage.memoryOf(c).set(kept.pixels);
+      c.ahead = true;
+      c.opaque = false;
+      c.exact = true;
       return copy;
     }
     var ctx = SDL.ttfContext;
@@ -550,15 +637,17 @@ var SkarvoPage = {
       if (px[j + 3]) { px[j] = rgba & 255; px[j + 1] = (rgba >> 8) & 255; px[j + 2] = (rgba >> 16) & 255; }
     }
     d.ctx.putImageData(image, 0, 0);
+    var data32 = new Uint32Array(image.data.buffer);
+    SkarvoPage.settle(d, data32, false);
+    SkarvoPage.giveMemory(d);
+    SkarvoPage.memoryOf(d).set(data32);
+    d.image = image;
+    d.fresh = true;
     if (SkarvoPage.textCount >= SkarvoPage.TEXTS_KEPT) {
       SkarvoPage.texts = {};
       SkarvoPage.textCount = 0;
     }
-    kept = document.createElement('canvas');
-    kept.width = w;
-    kept.height = h;
-    kept.getContext('2d').putImageData(image, 0, 0);
-    SkarvoPage.texts[name] = kept;
+    SkarvoPage.texts[name] = { width: w, height: h, pixels: new Uint32Array(data32) };
     SkarvoPage.textCount++;
     return surf;
   },
