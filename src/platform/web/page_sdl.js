@@ -195,7 +195,8 @@ var SkarvoPage = {
       var alpha = s.alpha;
       var y;
       if (alpha >= 255 && s.opaque) {
-        for (y = 0; y < h; y++) heap.copyWithin(to + y * dw, from + y * sw, from + y * sw + w);
+        if (w === sw && w === dw) heap.copyWithin(to, from, from + w * h);
+        else for (y = 0; y < h; y++) heap.copyWithin(to + y * dw, from + y * sw, from + y * sw + w);
         return;
       }
       for (y = 0; y < h; y++) {
@@ -248,6 +249,8 @@ var SkarvoPage = {
       delete d.clipRect;
       d.alpha = 255;
       d.locked = 0;
+      d.fresh = false;
+      d.ahead = false;
     },
 
     // Rendered text by font, size, colour and words: a menu or a message
@@ -491,8 +494,9 @@ var SkarvoPage = {
     return surf;
   },
 
-  // A small surface of SDL_CreateRGBSurface's is kept for the next of its
-  // kind (a few of them); anything else is freed as the emulation frees it.
+  // A small surface of SDL_CreateRGBSurface's, or of text, is kept for the
+  // next of its kind (a few of them); anything else is freed as the
+  // emulation frees it.
   SDL_FreeSurface__deps: ['$SkarvoPage'],
   SDL_FreeSurface: function(surf) {
     if (!surf) return;
@@ -607,8 +611,19 @@ var SkarvoPage = {
     var name = fontData.name + ' ' + fontData.size + ' ' + (rgba & 0xffffff) + ' ' + text;
     var kept = SkarvoPage.texts[name];
     if (kept) {
-      var copy = SDL.makeSurface(kept.width, kept.height, 0, false, 'text:' + text);
+      // Most often the surface of the same words, freed since.
+      var kind = ['text', kept.width, kept.height].join(' ');
+      var spare = SkarvoPage.spares[kind];
+      var copy;
+      if (spare && spare.length) {
+        copy = spare.pop();
+        SkarvoPage.spareCount--;
+        SkarvoPage.renew(copy, 0);
+      } else {
+        copy = SDL.makeSurface(kept.width, kept.height, 0, false, 'text:' + text);
+      }
       var c = SDL.surfaces[copy];
+      c.kind = kind;
       SkarvoPage.giveMemory(c);
       SkarvoPage.memoryOf(c).set(kept.pixels);
       c.ahead = true;
@@ -625,6 +640,7 @@ var SkarvoPage = {
     var h = ascent + descent;
     var surf = SDL.makeSurface(w, h, 0, false, 'text:' + text);
     var d = SDL.surfaces[surf];
+    d.kind = ['text', w, h].join(' ');
     d.ctx.font = ctx.font;
     d.ctx.textBaseline = 'alphabetic';
     d.ctx.fillStyle = SDL.loadColorToCSSRGB(color);
