@@ -25,6 +25,8 @@ var SkarvoPage = {
     paintWaiter: null,
     // No pad is asked for before the browser has shown the page one.
     padSeen: false,
+    // The frame last drawn is the menu's.
+    menuShown: false,
 
     // Every animation frame, whatever the game does: the display's pace
     // is known before a frame needs it.
@@ -373,8 +375,15 @@ var SkarvoPage = {
     });
   },
 
-  // What the page reads for its figures and tests.
-  $SkarvoPage__postset: 'Module["frameCosts"] = function() { return SkarvoPage.frameCosts; };' +
+  skarvo_menu_shown__deps: ['$SkarvoPage'],
+  skarvo_menu_shown: function(menu) {
+    SkarvoPage.menuShown = !!menu;
+  },
+
+  // What the page reads for its figures and tests, and whether the menu is
+  // shown (the game tells it with each frame it draws).
+  $SkarvoPage__postset: 'Module["menuShown"] = function() { return SkarvoPage.menuShown; };' +
+                        'Module["frameCosts"] = function() { return SkarvoPage.frameCosts; };' +
                         'Module["framesShown"] = function() { return SkarvoPage.framesShown; };' +
                         'Module["firstFrameTime"] = function() { return SkarvoPage.firstFrameTime; };',
 
