@@ -35,6 +35,13 @@ dest=$top/out/console/skarvo
 # console has none of the same name), with the game's flags but for -Werror:
 # the console's GCC 4.x has not been tried. The toolchain file names the
 # compiler; SDL and the static link come from SDL_CONFIG and CONSOLE_LIBS.
+# Another compiler (or the same from another folder) starts the build afresh.
+compiler=$(command -v "$cxx")
+if [ "$(cat "$build/compiler" 2>/dev/null)" != "$compiler" ]; then
+  rm -rf "$build"
+  mkdir -p "$build"
+  echo "$compiler" > "$build/compiler"
+fi
 cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/tools/arm/console-toolchain.cmake" \
       -DSKARVO_CROSS_COMPILE="$CROSS_COMPILE" -DSKARVO_SDL_CONFIG="$SDL_CONFIG" -DSKARVO_CONSOLE_LIBS="$CONSOLE_LIBS" \
       -DSKARVO_PLATFORM=console -DSKARVO_WERROR=OFF -DBUILD_TESTING=OFF -DSKARVO_TOOLS=OFF >/dev/null
