@@ -11,8 +11,9 @@
 // black fullscreen at the desktop's own resolution. On a screen smaller than
 // the game's picture, the window and the fullscreen show it at 1×, centred
 // and cut at the screen's edges.
-// Implemented by desktop/desktop_window.cpp on the desktop and the console,
-// and by web/desktop_window.cpp in the browser; each keeps its own state.
+// Implemented per platform: desktop/desktop_window.cpp on the desktop and the
+// console, web/desktop_window.cpp in the browser; each defines the state it
+// keeps.
 class DesktopWindow
 {
 public:
