@@ -24,9 +24,12 @@ work="$top/build-web-obj"
 export NODE_PATH=/usr/share/nodejs
 mkdir -p "$work" "$out"
 
-# The game's data, made as the desktop build makes it, with the header that
-# names its files.
-/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" --header "$top/src/game/res_files.h" >/dev/null
+# The build, configured from CMakeLists.txt's web leg, first makes the game's
+# data as the desktop build makes it (again only when its generator changed),
+# with the header that names its files.
+emcmake cmake -S "$top" -B "$work" -DSKARVO_PLATFORM=web -DCMAKE_BUILD_TYPE=Release \
+  -DSKARVO_WEB_OUTPUT="$out" -DSKARVO_WEB_DATA="$work/data" >/dev/null
+cmake --build "$work" --target resources >/dev/null
 
 # The page's data: the game's files, less what the browser is given
 # otherwise. The fonts go to the page as web fonts; tracker tunes, which
@@ -69,13 +72,11 @@ rm -rf "$fresh"
 
 # The program, from CMakeLists.txt's web leg: its flags, sources and the
 # page's link options are there.
-version=$(sed -n 's/^project(skarvo VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
-emcmake cmake -S "$top" -B "$work" -DSKARVO_PLATFORM=web -DCMAKE_BUILD_TYPE=Release \
-  -DSKARVO_WEB_OUTPUT="$out" -DSKARVO_WEB_DATA="$data" >/dev/null
 cmake --build "$work" -j2 --target skarvo
 
 # The page's notices: its About page, the licence, and the source it was
 # built from (with any changes not yet committed).
+version=$(sed -n 's/^project(skarvo VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 cp "$top/src/platform/web/about.html" "$top/COPYING" "$out/"
 snapshot=$(git -C "$top" -c user.name=skarvo-build -c user.email=build@skarvo.example stash create)
 git -C "$top" archive --format=tar.gz --prefix="skarvo-$version/" -o "$out/source.tar.gz" "${snapshot:-HEAD}"
