@@ -29,6 +29,8 @@ mkdir -p "$work" "$out"
 # with the header that names its files.
 emcmake cmake -S "$top" -B "$work" -DSKARVO_PLATFORM=web -DCMAKE_BUILD_TYPE=Release \
   -DSKARVO_WEB_OUTPUT="$out" -DSKARVO_WEB_DATA="$work/data" >/dev/null
+# Data taken away since (res/ is never kept in git) is made again.
+[ -d "$top/res/sfx" ] || rm -f "$work/res.stamp"
 cmake --build "$work" --target resources >/dev/null
 
 # The page's data: the game's files, less what the browser is given
