@@ -34,6 +34,7 @@
 //
 // Each game starts from the menu with SELECT, as a player's does; a game
 // lives through the wave when its gun still stands when level 2 begins.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -94,6 +95,8 @@ struct Game
     double seconds = 0;
     int late = 0;
     double worstGapMs = 0;
+    // The person's taps, and those the game took for holds.
+    int taps = 0, tapsAsHolds = 0;
 };
 
 struct Result
@@ -318,6 +321,8 @@ Game play_one(const Options& o, const Cell& c, int seed, bool shoot)
         player.let_go();
     g.seconds = g.drawn > 1 ? std::chrono::duration<double>(last - first).count() : 0;
     g.lived = !engine.tufek.is_hit();
+    g.taps = player.taps();
+    g.tapsAsHolds = player.taps_taken_as_holds();
     g.landed = landed;
     g.wave = engine.difficulty().wave_size(landed);
     if (shot > 0)
@@ -394,6 +399,8 @@ pid_t start_xvfb(std::string& display)
     const pid_t pid = fork();
     if (pid == 0)
     {
+        // The server goes with the tool, however the tool ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(fds[0]);
         const int quiet = open("/dev/null", O_WRONLY);
         if (quiet >= 0)
@@ -447,15 +454,15 @@ int play_real_time(const Options& o)
                    Difficulty::name_of(o.setting), o.numbers.men_per_bomber(), o.numbers.lives(),
                    o.numbers.bomb_step(), o.tapMin, o.tapMax, display.c_str());
             printf("| player | seed | first wave lived | wave | men landed | frames drawn | seconds | frames a "
-                   "second | gaps over %.0f ms | longest gap (ms) |\n",
+                   "second | gaps over %.0f ms | longest gap (ms) | taps taken for holds |\n",
                    LATE_GAP_MS);
-            printf("|---|---|---|---|---|---|---|---|---|---|\n");
+            printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
             fflush(stdout);
             bool shoot = !o.shot.empty();
             for (size_t i = 0; i < o.cells.size(); ++i)
             {
                 Result r;
-                int drawn = 0, late = 0;
+                int drawn = 0, late = 0, taps = 0, tapsAsHolds = 0;
                 double seconds = 0;
                 for (int seed = o.firstSeed; seed < o.firstSeed + o.seeds; ++seed)
                 {
@@ -465,14 +472,17 @@ int play_real_time(const Options& o)
                     drawn += g.drawn;
                     late += g.late;
                     seconds += g.seconds;
-                    printf("| %s | %d | %s | %d | %d | %d | %.1f | %.1f | %d | %.0f |\n", name_of(o.cells[i]).c_str(),
-                           seed, g.lived ? "yes" : "no", g.wave, g.landed, g.drawn, g.seconds,
-                           g.seconds > 0 ? (g.drawn - 1) / g.seconds : 0.0, g.late, g.worstGapMs);
+                    taps += g.taps;
+                    tapsAsHolds += g.tapsAsHolds;
+                    printf("| %s | %d | %s | %d | %d | %d | %.1f | %.1f | %d | %.0f | %d of %d |\n",
+                           name_of(o.cells[i]).c_str(), seed, g.lived ? "yes" : "no", g.wave, g.landed, g.drawn,
+                           g.seconds, g.seconds > 0 ? (g.drawn - 1) / g.seconds : 0.0, g.late, g.worstGapMs,
+                           g.tapsAsHolds, g.taps);
                     fflush(stdout);
                 }
-                printf("| %s | all | %d of %d | %.2f | %.2f | %d | %.1f | %.1f | %d | |\n", name_of(o.cells[i]).c_str(),
-                       r.survived, r.games, r.waveSum / r.games, r.landedSum / r.games, drawn, seconds,
-                       seconds > 0 ? (drawn - r.games) / seconds : 0.0, late);
+                printf("| %s | all | %d of %d | %.2f | %.2f | %d | %.1f | %.1f | %d | | %d of %d |\n",
+                       name_of(o.cells[i]).c_str(), r.survived, r.games, r.waveSum / r.games, r.landedSum / r.games,
+                       drawn, seconds, seconds > 0 ? (drawn - r.games) / seconds : 0.0, late, tapsAsHolds, taps);
             }
             Velmor::velmor_quit();
         }
