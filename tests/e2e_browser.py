@@ -67,6 +67,19 @@ window.otherReads = 0;
 })();
 """
 
+# Counts the SELECTs (Enter) the page sends the game.
+COUNT_SELECTS = """
+window.selectsSent = 0;
+if (!window.countingSelects) {
+  window.countingSelects = true;
+  var receive = SDL.receiveEvent;
+  SDL.receiveEvent = function (event) {
+    if (event.type === 'keydown' && event.keyCode === 13) window.selectsSent++;
+    return receive.apply(this, arguments);
+  };
+}
+"""
+
 # Animation frames at another display's rate, from a timer.
 PAINT_RATE = """
 (function () {
@@ -318,9 +331,20 @@ def phone(server, native_menu):
             if not all(boxes.values()):
                 continue
 
+            check(browser.evaluate("Module.menuShown()") is True, "%s: the page knows the menu is shown" % name)
             tap(browser, rect(browser, "screen"))
             wait_frames(browser, 40)
             check(not looks_like(canvas(browser), native_menu), "%s: a tap on the picture starts a game" % name)
+            check(browser.evaluate("Module.menuShown()") is False, "%s: the page knows the game is shown" % name)
+            # In the game the picture is no button: a tap on it sends the
+            # game no SELECT, and the game goes on.
+            browser.evaluate(COUNT_SELECTS)
+            tap(browser, rect(browser, "screen"), 3)
+            wait_frames(browser, 10)
+            selects = browser.evaluate("window.selectsSent")
+            check(selects == 0 and browser.evaluate("Module.menuShown()") is False
+                  and not looks_like(canvas(browser), native_menu),
+                  "%s: a tap on the picture in the game neither selects nor leaves it (%d SELECTs)" % (name, selects))
             start = cross_x(canvas(browser))
             tap(browser, boxes["pad-left"])
             one = cross_x(canvas(browser))
@@ -349,6 +373,12 @@ def phone(server, native_menu):
             tap(browser, boxes["pad-select"], 3)
             wait_frames(browser, 10)
             check(not looks_like(canvas(browser), native_menu), "%s: SELECT resumes the game" % name)
+            tap(browser, boxes["pad-start"], 3)
+            wait_frames(browser, 5)
+            check(looks_like(canvas(browser), native_menu), "%s: START goes to the menu again" % name)
+            tap(browser, rect(browser, "screen"))
+            wait_frames(browser, 10)
+            check(not looks_like(canvas(browser), native_menu), "%s: a tap on the picture resumes the game" % name)
 
             # Two fingers: one aims left while the other fires.
             cool = settled_heat(browser)

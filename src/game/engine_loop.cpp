@@ -20,6 +20,7 @@ bool Engine::frame_pass()
         return false;
 
     aim_step();
+    Velmor::menu_shown(gameState == MENU);
     if (gameState == MENU)
         game_menu();
     else if (gameState == PLAYING)

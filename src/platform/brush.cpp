@@ -58,39 +58,30 @@ void Brush::turn_onto(int x, int y, int cx, int cy, float angle, SDL_Surface* so
     Pixels::unlock(source);
 }
 
-// The same turn drawn onto a keyed surface of its own, just large enough,
-// then blitted: the destination's pixels are never touched one by one.
+// The same turn drawn onto a keyed surface of its own, a square about the
+// pivot, then blitted: the destination's pixels are never touched one by one.
 void Brush::turn_apart(int x, int y, int cx, int cy, float angle, SDL_Surface* source, SDL_Surface* destination,
                        Uint32 colour_key)
 {
-    // The turned picture lies within the box of its turned corners; a pixel
-    // more each way takes in the rounding.
-    const double c = cos(static_cast<double>(angle));
-    const double s = sin(static_cast<double>(angle));
-    double low_x = 0, high_x = 0, low_y = 0, high_y = 0;
+    // Turned any way, the picture stays within its farthest corner's reach
+    // of the pivot; a pixel more each way takes in the rounding. The square
+    // of that reach is the same size at every angle, so the surface of one
+    // turn serves as well for the next.
+    double reach = 0;
     for (int corner = 0; corner < 4; ++corner)
     {
         const double px = ((corner & 1) != 0 ? source->w - 1 : 0) - cx;
         const double py = ((corner & 2) != 0 ? source->h - 1 : 0) - cy;
-        const double tx = px * c - s * py + cx + x;
-        const double ty = px * s + c * py + cy + y;
-        if (corner == 0 || tx < low_x)
-            low_x = tx;
-        if (corner == 0 || tx > high_x)
-            high_x = tx;
-        if (corner == 0 || ty < low_y)
-            low_y = ty;
-        if (corner == 0 || ty > high_y)
-            high_y = ty;
+        reach = std::max(reach, sqrt(px * px + py * py));
     }
-    const int left = std::max(0, static_cast<int>(floor(low_x)) - 1);
-    const int top = std::max(0, static_cast<int>(floor(low_y)) - 1);
-    const int right = std::min(destination->w, static_cast<int>(ceil(high_x)) + 2);
-    const int bottom = std::min(destination->h, static_cast<int>(ceil(high_y)) + 2);
-    if (right <= left || bottom <= top)
+    const int r = static_cast<int>(ceil(reach)) + 2;
+    const int left = x + cx - r;
+    const int top = y + cy - r;
+    const int side = 2 * r + 1;
+    if (left >= destination->w || top >= destination->h || left + side <= 0 || top + side <= 0)
         return;
     const SDL_PixelFormat* format = destination->format;
-    SDL_Surface* turned = SDL_CreateRGBSurface(SDL_SWSURFACE, right - left, bottom - top, format->BitsPerPixel,
+    SDL_Surface* turned = SDL_CreateRGBSurface(SDL_SWSURFACE, side, side, format->BitsPerPixel,
                                                format->Rmask, format->Gmask, format->Bmask, format->Amask);
     if (turned == NULL)
         return;

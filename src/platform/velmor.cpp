@@ -19,6 +19,7 @@
 #include "report.h"
 #include "res_loader.h"
 #include "sdl_details.h"
+#include "shown_screen.h"
 #include "stdout_hush.h"
 #include "text_fallback.h"
 
@@ -502,6 +503,11 @@ void Velmor::flip_screen()
 #else
     WINDOW.show();
 #endif
+}
+
+void Velmor::menu_shown(bool menu)
+{
+    ShownScreen::tell(menu);
 }
 
 void Velmor::yield_processor(int ms)

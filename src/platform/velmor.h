@@ -161,6 +161,10 @@ public:
 
     // Puts the drawn screen on the display.
     static void flip_screen();
+    // Which screen the frame being drawn shows, the menu or the game, told
+    // to what lies around the game (a web page, where a tap on the picture
+    // is SELECT only on the menu).
+    static void menu_shown(bool menu);
     // For a pass of the frame loop that draws nothing, `ms` before the next
     // frame is due: on a desktop a sleep until then gives the processor
     // back; the console waits busily, its sleeps being far coarser than a

@@ -28,11 +28,22 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class Server:
-    """The folder on http://127.0.0.1:<free port>/, in a thread."""
+class IsolatedHandler(QuietHandler):
+    """Serves the page cross-origin isolated: its performance.now() then
+    ticks in microseconds rather than tenths of a millisecond."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
+
+class Server:
+    """The folder on http://127.0.0.1:<free port>/, in a thread; with
+    `isolated`, cross-origin isolated (a finer clock for timing frames)."""
+
+    def __init__(self, folder, isolated=False):
+        handler = functools.partial(IsolatedHandler if isolated else QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

@@ -12,7 +12,11 @@ minute of play.
 
 The minute: Enter, then fire held throughout while the aim sweeps left and
 right, 1.5 s each way. A frame's cost is the time from the loop getting the
-processor back to the frame being drawn (performance.now())."""
+processor back to the frame being drawn and given to the screen's canvas
+(performance.now()). The page is served cross-origin isolated, so that the
+browser's clock ticks in microseconds rather than tenths of a millisecond.
+The machine's load average is printed before and after: other work on it
+shows in every figure."""
 
 import argparse
 import base64
@@ -130,20 +134,23 @@ def main():
         total_gz += packed
     print("| all | %d | %d |" % (total, total_gz))
 
-    server = Server(args.build_web)
+    print("\nLoad average before: %.2f %.2f %.2f" % os.getloadavg())
+    server = Server(args.build_web, isolated=True)
     browser = Browser()
     try:
         loads = [first_frame_ms(browser, server.url) for _ in range(LOADS)]
         print("\nLoad to first menu frame (ms, %d loads): median %.0f, slowest %.0f" %
               (LOADS, statistics.median(loads), max(loads)))
         share, menu_cost = idle_menu(browser)
-        print("Idle menu: %.1f %% of a core (the whole browser), a menu frame's median cost %.2f ms" %
+        print("Idle menu: %.1f %% of a core (the whole browser), a menu frame's median cost %.3f ms" %
               (share, menu_cost))
         costs, rate = scripted_minute(browser, args.shots)
         costs.sort()
         print("Drawn frames in the minute: %d, shown %.1f a second" % (len(costs), rate))
-        print("Frame cost (ms): median %.2f, 99th percentile %.2f, worst %.2f" %
+        print("Frame cost (ms): median %.3f, 99th percentile %.2f, worst %.2f" %
               (statistics.median(costs), costs[int(0.99 * (len(costs) - 1))], costs[-1]))
+        print("A play frame's median cost: %.1f times a menu frame's" % (statistics.median(costs) / menu_cost))
+        print("Load average after: %.2f %.2f %.2f" % os.getloadavg())
         errors = browser.console_errors()
         print("Console errors: %d" % len(errors))
         for e in errors:

@@ -18,6 +18,9 @@ void skarvo_page_closed(void);
 void skarvo_show_frame(void);
 // Gives the browser `ms` milliseconds before the loop goes on.
 void skarvo_wait_ms(int ms);
+// The frame being drawn is the menu's (1) or the game's (0): a tap on the
+// picture is SELECT only on the menu.
+void skarvo_menu_shown(int menu);
 // The emulation keeps a surface's key and alpha, and its sounds by number.
 Uint32 skarvo_colour_key(SDL_Surface* surface);
 int skarvo_alpha(SDL_Surface* surface);

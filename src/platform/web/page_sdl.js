@@ -25,6 +25,8 @@ var SkarvoPage = {
     paintWaiter: null,
     // No pad is asked for before the browser has shown the page one.
     padSeen: false,
+    // The frame last drawn is the menu's.
+    menuShown: false,
 
     // Every animation frame, whatever the game does: the display's pace
     // is known before a frame needs it.
@@ -55,24 +57,213 @@ var SkarvoPage = {
       HEAPU8[ptr + 5] = 0x02; // SDL_APPINPUTFOCUS
     },
 
-    // Pixels of exactly the key colour (and opaque) made clear, as SDL's
-    // colour key leaves them out of every blit.
-    clearKeyed: function(data32, key) {
-      for (var i = 0; i < data32.length; i++) {
-        if (data32[i] === key) data32[i] = 0;
+    // Each surface's pixels are in two places: its canvas, and memory, where
+    // C code reads and writes them while the surface is locked (an
+    // ImageData carries them between the two). A surface is `fresh` while
+    // memory and canvas hold the same pixels, as reading the canvas would
+    // give them; it is `ahead` while memory holds its pixels and the canvas
+    // has yet to be given them. Either way locking it reads nothing. Memory
+    // is kept as reading the canvas would give it: the screen opaque,
+    // elsewhere the key and anything wholly transparent clear (0).
+    //
+    // Fills, locked writes and blits onto the screen work on memory; the
+    // screen's canvas is given its pixels once a frame, when the frame is
+    // shown, and any other canvas when it is drawn on or drawn from.
+    DRAWING: ['drawImage', 'putImageData', 'fillRect', 'clearRect', 'fillText', 'strokeText', 'fill', 'stroke',
+              'strokeRect'],
+
+    watch: function(d) {
+      var ctx = d.ctx;
+      d.fresh = false;
+      d.ahead = false;
+      if (!ctx || typeof ctx.drawImage !== 'function') return;
+      // A freed surface's canvas is taken again for a new one.
+      ctx.skarvoSurface = d;
+      ctx.canvas.skarvoSurface = d;
+      if (ctx.skarvoWatched) return;
+      ctx.skarvoWatched = true;
+      SkarvoPage.DRAWING.forEach(function(name) {
+        var draw = ctx[name];
+        if (typeof draw !== 'function') return;
+        ctx[name] = function(from) {
+          var d = ctx.skarvoSurface;
+          if (d.ahead) SkarvoPage.putBack(d);
+          if (from && from.skarvoSurface && from.skarvoSurface.ahead) SkarvoPage.putBack(from.skarvoSurface);
+          var result = draw.apply(ctx, arguments);
+          d.fresh = false;
+          return result;
+        };
+      });
+      var read = ctx.getImageData;
+      ctx.getImageData = function() {
+        if (ctx.skarvoSurface.ahead) SkarvoPage.putBack(ctx.skarvoSurface);
+        return read.apply(ctx, arguments);
+      };
+    },
+
+    inMemory: function(d) {
+      return d.fresh || d.ahead;
+    },
+
+    memoryOf: function(d) {
+      var from = d.buffer >> 2;
+      return HEAPU32.subarray(from, from + d.width * d.height);
+    },
+
+    // Memory for the pixels, where C code finds it.
+    giveMemory: function(d) {
+      if (d.buffer) return;
+      d.buffer = _malloc(d.width * d.height * 4);
+      {{{ makeSetValue('d.surf', C_STRUCTS.SDL_Surface.pixels, 'd.buffer', 'void*') }}};
+    },
+
+    // The canvas read into memory.
+    readIn: function(d) {
+      SkarvoPage.giveMemory(d);
+      d.image = d.ctx.getImageData(0, 0, d.width, d.height);
+      var data32 = new Uint32Array(d.image.data.buffer);
+      SkarvoPage.settle(d, data32, d.surf == SDL.screen);
+      SkarvoPage.memoryOf(d).set(data32);
+      d.fresh = true;
+    },
+
+    // Memory given to the canvas.
+    putBack: function(d) {
+      d.ahead = false;
+      if (!d.image) d.image = d.ctx.createImageData(d.width, d.height);
+      new Uint32Array(d.image.data.buffer).set(SkarvoPage.memoryOf(d));
+      d.ctx.putImageData(d.image, 0, 0);
+      // A partly transparent pixel is kept premultiplied by the canvas:
+      // reading it back may not give what went in.
+      d.fresh = d.exact;
+    },
+
+    same: function(a, b) {
+      for (var i = 0; i < a.length; i++) {
+        if (a[i] !== b[i]) return false;
+      }
+      return true;
+    },
+
+    // Pixels made what reading them back from a canvas gives, and the
+    // surface told whether all of them are opaque (blitted row by row) and
+    // whether none is partly transparent (`exact`).
+    settle: function(d, data32, screen) {
+      var n = data32.length;
+      if (screen) {
+        for (var s = 0; s < n; s++) data32[s] |= 0xff000000;
+        d.opaque = true;
+        d.exact = true;
+        return;
+      }
+      var keyed = d.colorKey !== undefined;
+      var key = d.colorKey;
+      var exact = true;
+      var opaque = true;
+      for (var i = 0; i < n; i++) {
+        var p = data32[i];
+        var a = p >>> 24;
+        if (a === 0 || (keyed && p === key)) {
+          if (p !== 0) data32[i] = 0;
+          opaque = false;
+        } else if (a !== 255) {
+          exact = false;
+          opaque = false;
+        }
+      }
+      d.opaque = opaque;
+      d.exact = exact;
+    },
+
+    // The key made clear, in memory: the canvas is given it when it is next
+    // needed.
+    keyCanvas: function(d) {
+      if (d.colorKey === undefined || !d.width || !d.height || d.locked) return;
+      if (!SkarvoPage.inMemory(d)) SkarvoPage.readIn(d);
+      var memory = SkarvoPage.memoryOf(d);
+      SkarvoPage.settle(d, memory, false);
+      if (d.fresh && SkarvoPage.same(memory, new Uint32Array(d.image.data.buffer))) return;
+      d.fresh = false;
+      d.ahead = true;
+    },
+
+    // Source pixels over the screen's, in memory: the clear ones left out,
+    // the others blended by the source's alpha.
+    blitMemory: function(s, sr, d, cut) {
+      var heap = HEAPU32;
+      var sw = s.width, dw = d.width, w = sr.w, h = sr.h;
+      var from = (s.buffer >> 2) + sr.y * sw + sr.x;
+      var to = (d.buffer >> 2) + cut.y * dw + cut.x;
+      var alpha = s.alpha;
+      var y;
+      if (alpha >= 255 && s.opaque) {
+        if (w === sw && w === dw) heap.copyWithin(to, from, from + w * h);
+        else for (y = 0; y < h; y++) heap.copyWithin(to + y * dw, from + y * sw, from + y * sw + w);
+        return;
+      }
+      for (y = 0; y < h; y++) {
+        var si = from + y * sw, di = to + y * dw, end = si + w;
+        for (; si < end; si++, di++) {
+          var p = heap[si];
+          var a = p >>> 24;
+          if (a === 0) continue;
+          if (alpha < 255) a = (a * alpha + 127) / 255 | 0;
+          if (a >= 255) {
+            heap[di] = p;
+            continue;
+          }
+          var q = heap[di], k = 255 - a;
+          heap[di] = 0xff000000 |
+                     (((p >>> 16 & 255) * a + (q >>> 16 & 255) * k + 127) / 255 << 16) |
+                     (((p >>> 8 & 255) * a + (q >>> 8 & 255) * k + 127) / 255 << 8) |
+                     (((p & 255) * a + (q & 255) * k + 127) / 255);
+        }
       }
     },
 
-    keyCanvas: function(d) {
-      if (d.colorKey === undefined || !d.width || !d.height) return;
-      var image = d.ctx.getImageData(0, 0, d.width, d.height);
-      SkarvoPage.clearKeyed(new Uint32Array(image.data.buffer), d.colorKey);
-      d.ctx.putImageData(image, 0, 0);
+    // A fill in memory, of pixels as the canvas would keep them.
+    fillMemory: function(d, r, value) {
+      var x0 = Math.max(0, r.x), y0 = Math.max(0, r.y);
+      var x1 = Math.min(d.width, r.x + r.w), y1 = Math.min(d.height, r.y + r.h);
+      if (x1 <= x0 || y1 <= y0) return;
+      var memory = SkarvoPage.memoryOf(d);
+      for (var y = y0; y < y1; y++) memory.fill(value, y * d.width + x0, y * d.width + x1);
     },
+
+    // Surfaces freed and kept for the next made of their kind, by kind.
+    spares: {},
+    spareCount: 0,
+    SPARES_KEPT: 8,
+    SPARE_PIXELS: 128 * 128,
+
+    // A kept surface as a new one has it: its flags, no key, no alpha, no
+    // clipping, one reference.
+    renew: function(surf, flags) {
+      var d = SDL.surfaces[surf];
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.flags, 'flags', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.refcount, '1', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.clip_rect+C_STRUCTS.SDL_Rect.x, '0', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.clip_rect+C_STRUCTS.SDL_Rect.y, '0', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.clip_rect+C_STRUCTS.SDL_Rect.w, 'Module["canvas"].width', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.clip_rect+C_STRUCTS.SDL_Rect.h, 'Module["canvas"].height', 'i32') }}};
+      {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.pixels, 'd.buffer', 'void*') }}};
+      delete d.colorKey;
+      delete d.clipRect;
+      d.alpha = 255;
+      d.locked = 0;
+      d.fresh = false;
+      d.ahead = false;
+    },
+
+    // Rendered text by font, size, colour and words: a menu or a message
+    // shows the same words frame after frame.
+    texts: {},
+    textCount: 0,
+    TEXTS_KEPT: 64,
 
     // The emulation's blit, without its copy of the whole destination into
     // memory after every blit: here every pixel access locks its surface
-    // first, and the lock makes that copy.
+    // first. Onto the screen it works in memory.
     blitSurface: function(src, srcrect, dst, dstrect, scale) {
       var srcData = SDL.surfaces[src];
       var dstData = SDL.surfaces[dst];
@@ -92,7 +283,14 @@ var SkarvoPage = {
       sr.w = cut.w;
       sr.h = cut.h;
       if (dstrect) SDL.updateRect(dstrect, cut);
-      if (sr.w <= 0 || sr.h <= 0) return 0;
+      if (sr.w <= 0 || sr.h <= 0 || srcData.alpha <= 0) return 0;
+      if (dst == SDL.screen && src != dst && SkarvoPage.inMemory(dstData) && !dstData.locked && !srcData.locked) {
+        if (!SkarvoPage.inMemory(srcData)) SkarvoPage.readIn(srcData);
+        SkarvoPage.blitMemory(srcData, sr, dstData, cut);
+        dstData.fresh = false;
+        dstData.ahead = true;
+        return 0;
+      }
       var oldAlpha = dstData.ctx.globalAlpha;
       dstData.ctx.globalAlpha = srcData.alpha / 255;
       dstData.ctx.drawImage(srcData.canvas, sr.x, sr.y, sr.w, sr.h, cut.x, cut.y, sr.w, sr.h);
@@ -104,6 +302,15 @@ var SkarvoPage = {
   skarvo_page_open__deps: ['$SkarvoPage'],
   skarvo_page_open: function() {
     SDL.blitSurface = SkarvoPage.blitSurface;
+    var makeSurface = SDL.makeSurface;
+    SDL.makeSurface = function() {
+      var surf = makeSurface.apply(SDL, arguments);
+      SkarvoPage.watch(SDL.surfaces[surf]);
+      return surf;
+    };
+    for (var s in SDL.surfaces) {
+      if (SDL.surfaces[s]) SkarvoPage.watch(SDL.surfaces[s]);
+    }
     var makeCEvent = SDL.makeCEvent;
     SDL.makeCEvent = function(event, ptr) {
       if (ptr && (event.type === 'blur' || event.type === 'focus' || event.type === 'visibilitychange')) {
@@ -135,6 +342,9 @@ var SkarvoPage = {
   skarvo_show_frame: function() {
     // Called again when the loop comes back: only the first call waits.
     return Asyncify.handleSleep(function(wakeUp) {
+      // The frame drawn in memory goes to the screen's canvas.
+      var screen = SDL.surfaces[SDL.screen];
+      if (screen && screen.ahead) SkarvoPage.putBack(screen);
       var now = performance.now();
       SkarvoPage.frameCosts.push(now - SkarvoPage.woken);
       if (Module['showFrame']) Module['showFrame'](Module['canvas']);
@@ -165,8 +375,15 @@ var SkarvoPage = {
     });
   },
 
-  // What the page reads for its figures and tests.
-  $SkarvoPage__postset: 'Module["frameCosts"] = function() { return SkarvoPage.frameCosts; };' +
+  skarvo_menu_shown__deps: ['$SkarvoPage'],
+  skarvo_menu_shown: function(menu) {
+    SkarvoPage.menuShown = !!menu;
+  },
+
+  // What the page reads for its figures and tests, and whether the menu is
+  // shown (the game tells it with each frame it draws).
+  $SkarvoPage__postset: 'Module["menuShown"] = function() { return SkarvoPage.menuShown; };' +
+                        'Module["frameCosts"] = function() { return SkarvoPage.frameCosts; };' +
                         'Module["framesShown"] = function() { return SkarvoPage.framesShown; };' +
                         'Module["firstFrameTime"] = function() { return SkarvoPage.firstFrameTime; };',
 
@@ -175,9 +392,20 @@ var SkarvoPage = {
     return d.colorKey === undefined ? 0 : d.colorKey;
   },
 
+  skarvo_copy_canvas__deps: ['$SkarvoPage'],
   skarvo_copy_canvas: function(from, to) {
     var f = SDL.surfaces[from];
     var t = SDL.surfaces[to];
+    if (SkarvoPage.inMemory(f) && !t.locked && f.width === t.width && f.height === t.height) {
+      SkarvoPage.giveMemory(t);
+      SkarvoPage.memoryOf(t).set(SkarvoPage.memoryOf(f));
+      t.fresh = false;
+      t.ahead = true;
+      t.opaque = f.opaque;
+      t.exact = f.exact;
+      if (f.colorKey !== undefined) t.colorKey = f.colorKey;
+      return;
+    }
     t.ctx.save();
     t.ctx.globalCompositeOperation = 'copy';
     t.ctx.drawImage(f.canvas, 0, 0);
@@ -243,13 +471,53 @@ var SkarvoPage = {
     return (performance.now() - SkarvoPage.started) >>> 0;
   },
 
-  // New surfaces start black, as SDL's do.
+  // New surfaces start black, as SDL's do. One made and freed again in
+  // every frame (a turned picture's) is taken again from those freed
+  // before, its canvas and memory with it, rather than made anew.
+  SDL_CreateRGBSurface__deps: ['$SkarvoPage'],
   SDL_CreateRGBSurface: function(flags, width, height, depth, rmask, gmask, bmask, amask) {
-    var surf = SDL.makeSurface(width, height, flags, false, 'CreateRGBSurface', rmask, gmask, bmask, amask);
+    var kind = [flags, width, height, depth, rmask, gmask, bmask, amask].join(' ');
+    var spare = SkarvoPage.spares[kind];
+    var surf;
+    if (spare && spare.length) {
+      surf = spare.pop();
+      SkarvoPage.spareCount--;
+      SkarvoPage.renew(surf, flags);
+    } else {
+      surf = SDL.makeSurface(width, height, flags, false, 'CreateRGBSurface', rmask, gmask, bmask, amask);
+    }
     var d = SDL.surfaces[surf];
-    d.ctx.fillStyle = '#000';
-    d.ctx.fillRect(0, 0, width, height);
+    d.kind = kind;
+    // Black in memory; the canvas is given it when it is needed.
+    if (width > 0 && height > 0) {
+      SkarvoPage.giveMemory(d);
+      SkarvoPage.memoryOf(d).fill(0xff000000);
+      d.fresh = false;
+      d.ahead = true;
+      d.opaque = true;
+      d.exact = true;
+    } else {
+      d.ctx.fillStyle = '#000';
+      d.ctx.fillRect(0, 0, width, height);
+    }
     return surf;
+  },
+
+  // A small surface of SDL_CreateRGBSurface's, or of text, is kept for the
+  // next of its kind (a few of them); anything else is freed as the
+  // emulation frees it.
+  SDL_FreeSurface__deps: ['$SkarvoPage'],
+  SDL_FreeSurface: function(surf) {
+    if (!surf) return;
+    var d = SDL.surfaces[surf];
+    var refcount = {{{ makeGetValue('surf', C_STRUCTS.SDL_Surface.refcount, 'i32') }}};
+    if (d && d.kind && refcount <= 1 && !d.locked && surf != SDL.screen &&
+        d.width * d.height <= SkarvoPage.SPARE_PIXELS && SkarvoPage.spareCount < SkarvoPage.SPARES_KEPT) {
+      (SkarvoPage.spares[d.kind] = SkarvoPage.spares[d.kind] || []).push(surf);
+      SkarvoPage.spareCount++;
+      return;
+    }
+    SDL.freeSurface(surf);
   },
 
   SDL_SetColorKey__deps: ['$SkarvoPage'],
@@ -269,7 +537,10 @@ var SkarvoPage = {
     return 0;
   },
 
-  // A fill with the key colour clears: what it covers shows through.
+  // A fill with the key colour clears: what it covers shows through. An
+  // opaque fill (or a clearing one) is done in memory when memory holds the
+  // surface's pixels, or when it covers the whole surface.
+  SDL_FillRect__deps: ['$SkarvoPage'],
   SDL_FillRect: function(surf, rect, color) {
     var d = SDL.surfaces[surf];
     var r = rect ? SDL.loadRect(rect) : { x: 0, y: 0, w: d.width, h: d.height };
@@ -277,32 +548,58 @@ var SkarvoPage = {
       r = SDL.intersectionOfRects(d.clipRect, r);
       if (rect) SDL.updateRect(rect, r);
     }
-    if (d.colorKey !== undefined && (color >>> 0) === d.colorKey) {
-      d.ctx.clearRect(r.x, r.y, r.w, r.h);
+    var clears = d.colorKey !== undefined && (color >>> 0) === d.colorKey;
+    var whole = r.x <= 0 && r.y <= 0 && r.x + r.w >= d.width && r.y + r.h >= d.height;
+    if (!d.locked && d.width > 0 && d.height > 0 && (clears || (color >>> 24) === 255) &&
+        (SkarvoPage.inMemory(d) || whole)) {
+      SkarvoPage.giveMemory(d);
+      SkarvoPage.fillMemory(d, r, clears ? 0 : color >>> 0);
+      if (whole) {
+        d.opaque = !clears;
+        d.exact = true;
+      } else if (clears) {
+        d.opaque = false;
+      }
+      d.fresh = false;
+      d.ahead = true;
       return 0;
     }
-    d.ctx.save();
-    d.ctx.fillStyle = SDL.translateColorToCSSRGBA(color);
-    d.ctx.fillRect(r.x, r.y, r.w, r.h);
-    d.ctx.restore();
+    if (clears) {
+      d.ctx.clearRect(r.x, r.y, r.w, r.h);
+    } else {
+      d.ctx.save();
+      d.ctx.fillStyle = SDL.translateColorToCSSRGBA(color);
+      d.ctx.fillRect(r.x, r.y, r.w, r.h);
+      d.ctx.restore();
+    }
     return 0;
   },
 
-  // The pixels back onto the canvas: the screen opaque, a keyed surface
-  // clear where it holds its key.
+  // The canvas is read into memory only when memory does not hold its
+  // pixels already (the screen is read opaque, as SDL's is).
+  SDL_LockSurface__deps: ['$SkarvoPage'],
+  SDL_LockSurface: function(surf) {
+    var d = SDL.surfaces[surf];
+    if (d.locked++ > 0) return 0;
+    SkarvoPage.giveMemory(d);
+    {{{ makeSetValue('surf', C_STRUCTS.SDL_Surface.pixels, 'd.buffer', 'void*') }}};
+    if (!SkarvoPage.inMemory(d) && d.width > 0 && d.height > 0) SkarvoPage.readIn(d);
+    return 0;
+  },
+
+  // What C code wrote is made what the canvas would keep (the screen
+  // opaque, a keyed surface clear where it holds its key); the canvas is
+  // given it when it is needed. Pixels left as they were change nothing.
   SDL_UnlockSurface__deps: ['$SkarvoPage'],
   SDL_UnlockSurface: function(surf) {
     var d = SDL.surfaces[surf];
     if (!d.locked || --d.locked > 0) return;
-    var data32 = new Uint32Array(d.image.data.buffer);
-    var from = d.buffer >> 2;
-    data32.set(HEAPU32.subarray(from, from + data32.length));
-    if (surf == SDL.screen) {
-      for (var i = 0; i < data32.length; i++) data32[i] |= 0xff000000;
-    } else if (d.colorKey !== undefined) {
-      SkarvoPage.clearKeyed(data32, d.colorKey);
-    }
-    d.ctx.putImageData(d.image, 0, 0);
+    if (!d.width || !d.height) return;
+    var memory = SkarvoPage.memoryOf(d);
+    if (d.fresh && SkarvoPage.same(memory, new Uint32Array(d.image.data.buffer))) return;
+    SkarvoPage.settle(d, memory, surf == SDL.screen);
+    d.fresh = false;
+    d.ahead = true;
   },
 
   // The page registers each of the game's fonts under its file's name.
@@ -314,9 +611,35 @@ var SkarvoPage = {
 
   // Solid text as SDL_ttf draws it: whole pixels of the colour, no edges
   // blended, on a surface as tall as the font, the baseline at its ascent.
+  // Words drawn before are copied from the first drawing.
+  TTF_RenderText_Solid__deps: ['$SkarvoPage'],
   TTF_RenderText_Solid: function(font, text, color) {
     text = UTF8ToString(text) || ' ';
     var fontData = SDL.fonts[font];
+    var rgba = {{{ makeGetValue('color', '0', 'i32') }}};
+    var name = fontData.name + ' ' + fontData.size + ' ' + (rgba & 0xffffff) + ' ' + text;
+    var kept = SkarvoPage.texts[name];
+    if (kept) {
+      // Most often the surface of the same words, freed since.
+      var kind = ['text', kept.width, kept.height].join(' ');
+      var spare = SkarvoPage.spares[kind];
+      var copy;
+      if (spare && spare.length) {
+        copy = spare.pop();
+        SkarvoPage.spareCount--;
+        SkarvoPage.renew(copy, 0);
+      } else {
+        copy = SDL.makeSurface(kept.width, kept.height, 0, false, 'text:' + text);
+      }
+      var c = SDL.surfaces[copy];
+      c.kind = kind;
+      SkarvoPage.giveMemory(c);
+      SkarvoPage.memoryOf(c).set(kept.pixels);
+      c.ahead = true;
+      c.opaque = false;
+      c.exact = true;
+      return copy;
+    }
     var ctx = SDL.ttfContext;
     ctx.font = fontData.size + 'px "' + fontData.name + '"';
     var m = ctx.measureText(text);
@@ -326,6 +649,7 @@ var SkarvoPage = {
     var h = ascent + descent;
     var surf = SDL.makeSurface(w, h, 0, false, 'text:' + text);
     var d = SDL.surfaces[surf];
+    d.kind = ['text', w, h].join(' ');
     d.ctx.font = ctx.font;
     d.ctx.textBaseline = 'alphabetic';
     d.ctx.fillStyle = SDL.loadColorToCSSRGB(color);
@@ -334,11 +658,22 @@ var SkarvoPage = {
     var px = image.data;
     for (var i = 3; i < px.length; i += 4) px[i] = px[i] >= 128 ? 255 : 0;
     // The colour itself, not the blend of its edges.
-    var rgba = {{{ makeGetValue('color', '0', 'i32') }}};
     for (var j = 0; j < px.length; j += 4) {
       if (px[j + 3]) { px[j] = rgba & 255; px[j + 1] = (rgba >> 8) & 255; px[j + 2] = (rgba >> 16) & 255; }
     }
     d.ctx.putImageData(image, 0, 0);
+    var data32 = new Uint32Array(image.data.buffer);
+    SkarvoPage.settle(d, data32, false);
+    SkarvoPage.giveMemory(d);
+    SkarvoPage.memoryOf(d).set(data32);
+    d.image = image;
+    d.fresh = true;
+    if (SkarvoPage.textCount >= SkarvoPage.TEXTS_KEPT) {
+      SkarvoPage.texts = {};
+      SkarvoPage.textCount = 0;
+    }
+    SkarvoPage.texts[name] = { width: w, height: h, pixels: new Uint32Array(data32) };
+    SkarvoPage.textCount++;
     return surf;
   },
 
