@@ -84,9 +84,11 @@ if (!window.countingSelects) {
 PAINT_RATE = """
 (function () {
   var waiting = [];
+  window.paintsGiven = 0;
   window.requestAnimationFrame = function (cb) { waiting.push(cb); return waiting.length; };
   setInterval(function () {
     var now = performance.now(), due = waiting;
+    window.paintsGiven++;
     waiting = [];
     due.forEach(function (cb) { cb(now); });
   }, 1000 / %d);
@@ -465,10 +467,13 @@ def window_sizes(server, native_menu):
 def sweep(browser):
     """Frames a second, and how far the aim goes in 0.6 s of Right."""
     wait_frames(browser, 20)
-    f0, t0 = browser.evaluate("[Module.framesShown(), performance.now()]")
+    look = "[Module.framesShown(), performance.now(), window.paintsGiven || 0]"
+    f0, t0, p0 = browser.evaluate(look)
     time.sleep(2)
-    f1, t1 = browser.evaluate("[Module.framesShown(), performance.now()]")
+    f1, t1, p1 = browser.evaluate(look)
     rate = (f1 - f0) * 1000.0 / (t1 - t0)
+    # How many animation frames a forced display rate really gave.
+    paints = (p1 - p0) * 1000.0 / (t1 - t0)
     press(browser, "Enter")
     wait_frames(browser, 40)
     before = cross_x(canvas(browser))
@@ -483,7 +488,7 @@ def sweep(browser):
       })""")
     wait_frames(browser, 5)
     after = cross_x(canvas(browser))
-    return rate, (after - before) if None not in (before, after) else None
+    return rate, (after - before) if None not in (before, after) else None, paints
 
 
 def display_rates(server, native_menu):
@@ -497,16 +502,20 @@ def display_rates(server, native_menu):
             check(load(browser, server.url, PAINT_RATE % hz if hz != 60 else None),
                   "%d Hz: the page shows the game" % hz)
             figures[hz] = sweep(browser)
-            print("      display at %d Hz: %.1f frames a second, the aim %s px in 0.6 s" % ((hz,) + figures[hz]))
+            print("      display at %d Hz: %.1f frames a second, the aim %s px in 0.6 s" % ((hz,) + figures[hz][:2]))
         finally:
             browser.close()
-    rate, moved = figures[60]
+    rate, moved, _ = figures[60]
     if rate < 58:
         # The pace is then the machine's, not the display's: nothing to compare.
         print("skip  the machine keeps only %.1f frames a second at 60 Hz: display rates not compared" % rate)
         return
     for hz in (30, 144):
-        r, m = figures[hz]
+        r, m, paints = figures[hz]
+        if paints < 0.9 * hz:
+            # The forced display's own beat fell behind: the pace is the machine's.
+            print("skip  %d Hz: the machine gave only %.1f animation frames a second: not compared" % (hz, paints))
+            continue
         check(abs(r - 60) <= 2, "%d Hz: 60 game frames a second (%.1f)" % (hz, r))
         check(moved and m is not None and abs(m - moved) <= max(5, 0.15 * moved),
               "%d Hz: the aim sweeps as at 60 Hz (%s against %s px)" % (hz, m, moved))
