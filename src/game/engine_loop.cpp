@@ -217,8 +217,10 @@ void Engine::game_menu()
     if (keysText != NULL)
         draw_kept_text(keysText, (W - keysText->w) / 2, Velmor::getScreen_HEIGHT() - keysText->h - 2, screen);
     scrollX += 2;
-    // While the menu plays, the game's own pictures, sounds and texts load.
-    load_slice();
+    // The menu's first frame is shown as soon as it can be; from the next
+    // one on, the game's own pictures, sounds and texts load while it plays.
+    if (scrollX > 2)
+        load_slice();
 }
 
 void Engine::game_main()
