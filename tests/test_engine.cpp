@@ -81,7 +81,8 @@ TEST_F(EngineTest, OverlaysAreEmptyAndKeyedOnTheirFill)
     // The game-over text never changes: it is on its overlay from the
     // loading on, and the overlay's runs are encoded then, not on its first
     // blit in a game.
-    EXPECT_TRUE(engine->gameOverSurface->flags & SDL_RLEACCEL);
+    if (!sdl12_over_sdl2())
+        EXPECT_TRUE(engine->gameOverSurface->flags & SDL_RLEACCEL);
     int textW = 0, textH = 0;
     ASSERT_EQ(TTF_SizeText(engine->bigFont, " Game   Over ", &textW, &textH), 0);
     for (auto [s, k, w, h] : { std::tuple(engine->warningSurface, engine->warningKey, 0, 0),
