@@ -28,6 +28,7 @@ bool ends_with(const std::string& text, const char* end)
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+#ifndef __EMSCRIPTEN__
 // The whole file's bytes; false when it cannot be read.
 bool read_whole(const std::string& path, std::vector<char>& bytes)
 {
@@ -42,6 +43,8 @@ bool read_whole(const std::string& path, std::vector<char>& bytes)
     fclose(in);
     return read;
 }
+
+#endif
 
 void cannot_load_music(const std::string& path)
 {
