@@ -115,11 +115,12 @@ TEST_F(LoadingTest, MenuLoadsTheRestWithinAFewSeconds)
     EXPECT_FALSE(engine.load_slice());
 }
 
-// A large picture decoded a band of rows at a time is, to the last pixel,
-// the picture decoded whole.
+// A picture decoded a band of rows at a time is, to the last pixel, the
+// picture decoded whole and converted by SDL.
 TEST_F(LoadingTest, PictureInBandsIsThePictureDecodedWhole)
 {
-    for (const ResPicture* p : { &Res::BACK01, &Res::BACK02, &Res::MENU })
+    for (const ResPicture* p : { &Res::BACK01, &Res::BACK02, &Res::MENU, &Res::EXPLOSION2, &Res::HELICOPTER0,
+                                 &Res::BOMBER, &Res::B_BULLET, &Res::BLOOD })
         for (int rows : { 1, 7, 16, 1000 })
         {
             Velmor::forget_loaded();

@@ -223,7 +223,6 @@ private:
         LOAD_WIDE_BACK01,
         LOAD_WIDE_BACK02,
         LOAD_CROSSFADE,
-        LOAD_PICTURE,
         LOAD_SOUND,
         LOAD_GLYPHS,
         LOAD_LANDED_COUNT,

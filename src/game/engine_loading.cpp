@@ -32,6 +32,9 @@ const char* const PLAY_SOUNDS[] = {
 
 // Rows of a background decoded a slice: one band of the decoder's blocks.
 const int BAND_ROWS = 16;
+// Rows of a sprite decoded a slice: a share of the explosion strip, the
+// widest of them, that leaves its frame room.
+const int SPRITE_ROWS = 12;
 // Characters of a text whose glyphs are rendered a slice.
 const int GLYPHS_A_SLICE = 4;
 }
@@ -60,13 +63,13 @@ void Engine::plan_loading(const std::string& smallGlyphs)
     // a few pixels a frame: it is ready long before its first letter is.
     add_glyph_steps(planned, textFont, SCROLL_STR);
     add_step(LOAD_CREDITS);
-    add_step(LOAD_BANDS, Res::BACK01.path);
+    add_step(LOAD_BANDS, Res::BACK01.path, BAND_ROWS);
     add_wide_steps(LOAD_WIDE_BACK01);
-    add_step(LOAD_BANDS, Res::BACK02.path);
+    add_step(LOAD_BANDS, Res::BACK02.path, BAND_ROWS);
     add_wide_steps(LOAD_WIDE_BACK02);
     add_step(LOAD_CROSSFADE);
     for (size_t i = 0; i < sizeof(PLAY_PICTURES) / sizeof(PLAY_PICTURES[0]); ++i)
-        add_step(LOAD_PICTURE, PLAY_PICTURES[i]->path);
+        add_step(LOAD_BANDS, PLAY_PICTURES[i]->path, SPRITE_ROWS);
     for (size_t i = 0; i < sizeof(PLAY_SOUNDS) / sizeof(PLAY_SOUNDS[0]); ++i)
         add_step(LOAD_SOUND, PLAY_SOUNDS[i]);
     add_step(LOAD_GUN_EXPLOSION);
@@ -160,10 +163,11 @@ bool Engine::load_slice()
     if (loaded())
         return false;
     const LoadStep& step = loadSteps[loadStep];
-    // A picture decoded in bands stays the step until its last band.
+    // A picture decoded in bands (`part` rows a slice) stays the step until
+    // its last band.
     if (step.kind == LOAD_BANDS)
     {
-        if (Velmor::preload_image_part(step.name, BAND_ROWS))
+        if (Velmor::preload_image_part(step.name, step.part))
             ++loadStep;
         return true;
     }
@@ -177,9 +181,11 @@ void Engine::finish_loading()
     while (!loaded())
     {
         const LoadStep& step = loadSteps[loadStep];
-        if (step.kind != LOAD_BANDS)
+        // A picture in bands is finished at once, whole.
+        if (step.kind == LOAD_BANDS)
+            Velmor::preload_image(step.name);
+        else
             do_step(step);
-        // Bands asked for whole are decoded at once by the load itself.
         ++loadStep;
     }
 }
@@ -209,9 +215,6 @@ void Engine::do_step(const LoadStep& step)
         break;
     case LOAD_CROSSFADE:
         crossfade = new Crossfade(wideBack01, wideBack02);
-        break;
-    case LOAD_PICTURE:
-        Velmor::preload_image(step.name);
         break;
     case LOAD_SOUND:
         Velmor::preload_soundfx(step.name);

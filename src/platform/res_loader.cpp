@@ -9,7 +9,7 @@
 #include "SDL_image.h"
 
 #include "report.h"
-#include "jpeg_bands.h"
+#include "picture_bands.h"
 #include "res_cache.h"
 
 namespace
@@ -79,7 +79,7 @@ SDL_Surface* ResLoader::picture(const std::string& path, SDL_Surface* screen)
     SDL_Surface* kept = cache().find_picture(path);
     // JPEGs go through the band decoder, all bands at once; a picture
     // still being decoded in bands is finished.
-    if (kept == NULL && ends_with(path, ".jpg"))
+    if (kept == NULL && (ends_with(path, ".jpg") || (bands != NULL && bands->path() == path)))
     {
         preload_part(path, bands_rows_all(), screen);
         kept = cache().find_picture(path);
@@ -157,18 +157,18 @@ bool ResLoader::preload_part(const std::string& path, int rows, SDL_Surface* scr
 {
     if (cache().find_picture(path) != NULL)
         return true;
-    // Only JPEGs are decoded in bands; other pictures are small.
-    if (!ends_with(path, ".jpg"))
-    {
-        preload_picture(path, screen);
-        return true;
-    }
     if (bands != NULL && bands->path() != path)
         preload_part(bands->path(), bands_rows_all(), screen);
     // The file is read and its header decoded in a share of its own.
     if (bands == NULL)
     {
-        bands = new JpegBands(path, screen);
+        bands = PictureBands::open(path, screen);
+        // Pictures of other kinds are decoded whole.
+        if (bands == NULL)
+        {
+            preload_picture(path, screen);
+            return true;
+        }
         if (rows < bands_rows_all())
             return false;
     }

@@ -83,9 +83,9 @@ public:
     // ahead of its first use, so that no frame waits for it.
     static void preload_image(std::string path);
     static void preload_soundfx(std::string path);
-    // A share of a preload: up to `rows` more rows of a large picture (a
-    // JPEG, decoded in bands), any other picture whole. True once the
-    // picture is kept; a load of it before then finishes it at once.
+    // A share of a preload: up to `rows` more rows of a picture (decoded in
+    // bands; the file read in a share of its own). True once the picture is
+    // kept; a load of it before then finishes it at once.
     static bool preload_image_part(std::string path, int rows);
     // Makes the blits of `picture` onto the screen ready now (mapped to the
     // screen's format, its runs encoded if it is keyed so), not on its first
