@@ -222,6 +222,7 @@ private:
         LOAD_GUN_EXPLOSION,
         LOAD_WIDE_BACK01,
         LOAD_WIDE_BACK02,
+        LOAD_PICTURE,
         LOAD_CROSSFADE,
         LOAD_SOUND,
         LOAD_GLYPHS,

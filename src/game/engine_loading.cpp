@@ -69,7 +69,13 @@ void Engine::plan_loading(const std::string& smallGlyphs)
     add_wide_steps(LOAD_WIDE_BACK02);
     add_step(LOAD_CROSSFADE);
     for (size_t i = 0; i < sizeof(PLAY_PICTURES) / sizeof(PLAY_PICTURES[0]); ++i)
-        add_step(LOAD_BANDS, PLAY_PICTURES[i]->path, SPRITE_ROWS);
+    {
+        // The explosion strip is the one sprite large enough to need bands.
+        if (PLAY_PICTURES[i] == &Res::EXPLOSION2)
+            add_step(LOAD_BANDS, PLAY_PICTURES[i]->path, SPRITE_ROWS);
+        else
+            add_step(LOAD_PICTURE, PLAY_PICTURES[i]->path);
+    }
     for (size_t i = 0; i < sizeof(PLAY_SOUNDS) / sizeof(PLAY_SOUNDS[0]); ++i)
         add_step(LOAD_SOUND, PLAY_SOUNDS[i]);
     add_step(LOAD_GUN_EXPLOSION);
@@ -215,6 +221,9 @@ void Engine::do_step(const LoadStep& step)
         break;
     case LOAD_CROSSFADE:
         crossfade = new Crossfade(wideBack01, wideBack02);
+        break;
+    case LOAD_PICTURE:
+        Velmor::preload_image(step.name);
         break;
     case LOAD_SOUND:
         Velmor::preload_soundfx(step.name);

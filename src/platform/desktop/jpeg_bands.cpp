@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "report.h"
 #include "res_cache.h"
@@ -37,6 +38,42 @@ void no_message(j_common_ptr)
 {
 }
 
+// The file's bytes as the decoder's source. (jpeg_mem_src is not in every
+// libjpeg a console has.) Past the end comes a made-up end marker, as
+// IMG_Load's source gives one: a file cut short decodes as far as it goes.
+const JOCTET END_MARKER[2] = { 0xFF, JPEG_EOI };
+
+void init_source(j_decompress_ptr)
+{
+}
+
+boolean fill_input_buffer(j_decompress_ptr info)
+{
+    WARNMS(info, JWRN_JPEG_EOF);
+    info->src->next_input_byte = END_MARKER;
+    info->src->bytes_in_buffer = 2;
+    return TRUE;
+}
+
+void skip_input_data(j_decompress_ptr info, long count)
+{
+    jpeg_source_mgr* src = info->src;
+    while (count > static_cast<long>(src->bytes_in_buffer))
+    {
+        count -= static_cast<long>(src->bytes_in_buffer);
+        fill_input_buffer(info);
+    }
+    if (count > 0)
+    {
+        src->next_input_byte += count;
+        src->bytes_in_buffer -= static_cast<size_t>(count);
+    }
+}
+
+void term_source(j_decompress_ptr)
+{
+}
+
 bool read_whole(const std::string& path, std::vector<unsigned char>& bytes)
 {
     FILE* in = fopen(path.c_str(), "rb");
@@ -56,6 +93,7 @@ struct JpegBands::Decoder
 {
     jpeg_decompress_struct info;
     Errors errors;
+    jpeg_source_mgr source;
     std::vector<unsigned char> bytes;
 };
 
@@ -70,7 +108,15 @@ JpegBands::JpegBands(const std::string& path_, SDL_Surface* screen)
     decoder->errors.manager.output_message = no_message;
     decoder->errors.path = &file;
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, &decoder->bytes[0], static_cast<unsigned long>(decoder->bytes.size()));
+    jpeg_source_mgr& source = decoder->source;
+    source.init_source = init_source;
+    source.fill_input_buffer = fill_input_buffer;
+    source.skip_input_data = skip_input_data;
+    source.resync_to_restart = jpeg_resync_to_restart;
+    source.term_source = term_source;
+    source.next_input_byte = &decoder->bytes[0];
+    source.bytes_in_buffer = decoder->bytes.size();
+    info.src = &source;
     jpeg_read_header(&info, TRUE);
     // Only three-channel pictures come this way; IMG_Load reads others.
     if (info.num_components != 3)
@@ -78,9 +124,11 @@ JpegBands::JpegBands(const std::string& path_, SDL_Surface* screen)
     info.out_color_space = JCS_RGB;
     info.quantize_colors = FALSE;
     jpeg_calc_output_dimensions(&info);
-    decoded = SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(info.output_width),
-                                   static_cast<int>(info.output_height), 24, SDL_SwapLE32(0x0000FF),
-                                   SDL_SwapLE32(0x00FF00), SDL_SwapLE32(0xFF0000), 0);
+    const int w = static_cast<int>(info.output_width);
+    const int h = static_cast<int>(info.output_height);
+    // The rows as decoded; on a 16-bit screen, converted band by band.
+    decoded = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, SDL_SwapLE32(0x0000FF), SDL_SwapLE32(0x00FF00),
+                                   SDL_SwapLE32(0xFF0000), 0);
     if (decoded == NULL)
         cannot_load(file);
     if (ResCache::takes_rgb_way(decoded, target))
@@ -112,9 +160,10 @@ bool JpegBands::decode(int rows)
         return true;
     jpeg_decompress_struct& info = decoder->info;
     const int first = static_cast<int>(info.output_scanline);
+    SDL_Surface* rowsTo = decoded;
     for (int i = 0; i < rows && info.output_scanline < info.output_height; ++i)
     {
-        JSAMPROW row = static_cast<Uint8*>(decoded->pixels) + info.output_scanline * decoded->pitch;
+        JSAMPROW row = static_cast<Uint8*>(rowsTo->pixels) + info.output_scanline * rowsTo->pitch;
         jpeg_read_scanlines(&info, &row, 1);
     }
     const int last = static_cast<int>(info.output_scanline);
