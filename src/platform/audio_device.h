@@ -7,8 +7,8 @@
 
 // Opens the mixer. Without a usable sound device the game still plays: it
 // says so in one line and mixes into SDL's silent dummy driver instead.
-// One source per platform, chosen by the build: audio_device.cpp in
-// desktop/ (the desktop's and the console's) and web/ (the browser's).
+// Implemented per platform: desktop/audio_device.cpp on the desktop and the
+// console, web/audio_device.cpp in the browser.
 class AudioDevice
 {
 public:

@@ -5,20 +5,20 @@
 
 #include "SDL.h"
 
-#include "scaler.h"
-
 // The game's screen on a desktop. The game draws into its own surface of
 // the size and depth it asked for; show() puts that surface into the window
 // (at the display's own depth) enlarged by a whole factor, or centred on a
 // black fullscreen at the desktop's own resolution. On a screen smaller than
 // the game's picture, the window and the fullscreen show it at 1×, centred
 // and cut at the screen's edges.
-// One source per platform, chosen by the build: desktop_window.cpp in
-// desktop/ (the desktop's and the console's) and web/ (the browser's).
+// Implemented per platform: desktop/desktop_window.cpp on the desktop and the
+// console, web/desktop_window.cpp in the browser; each defines the state it
+// keeps.
 class DesktopWindow
 {
 public:
     DesktopWindow();
+    ~DesktopWindow();
 
     // Opens the window at the largest factor that fits the desktop
     // (desktop_w × desktop_h, 0 when unknown) with room for its frame, and
@@ -58,26 +58,9 @@ private:
     DesktopWindow(const DesktopWindow&);
     DesktopWindow& operator=(const DesktopWindow&);
 
-    bool set_mode(int factor, bool fullscreen);
-
-    Scaler scaler;
-    SDL_Surface* game;
-    SDL_Surface* video;
-    int gameW;
-    int gameH;
-    Uint32 flags;
-    int bpp;
-    int desktopW;
-    int desktopH;
-    int windowFactor;
-    bool full;
-    int preferredFactor;
-    bool preferredFull;
-    int shownFactor;
-    int offsetX;
-    int offsetY;
-    SDL_Rect shownArea;
-    bool wholeUpdate;
+    // What the window keeps, as each platform's source defines it.
+    struct State;
+    State* state;
 };
 
 #endif

@@ -4,8 +4,8 @@
 #define FRAME_REST_H
 
 // The rest the frame loop takes on a pass that draws nothing.
-// One source per platform, chosen by the build: frame_rest.cpp in
-// desktop/ (the desktop's), console/ (the console's) and web/ (the browser's).
+// Implemented per platform: desktop/frame_rest.cpp on the desktop,
+// console/frame_rest.cpp on the console, web/frame_rest.cpp in the browser.
 class FrameRest
 {
 public:

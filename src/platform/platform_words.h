@@ -5,7 +5,9 @@
 
 // What the player presses, in the words of the machine the game runs on:
 // the console's buttons, a desktop's keys or the keys a page passes on.
-// Each build has its own words (desktop/, web/).
+// Implemented per platform: desktop/platform_words.cpp on the desktop,
+// console/platform_words.cpp on the console, web/platform_words.cpp in the
+// browser.
 class PlatformWords
 {
 public:

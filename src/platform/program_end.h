@@ -6,6 +6,8 @@
 // Whether the player can end the program from the game. On a desktop and
 // the console START on the menu ends it; a web page has nothing to go back
 // to, so there the game never ends itself (the player closes the page).
+// Implemented per platform: desktop/program_end.cpp on the desktop and the
+// console, web/program_end.cpp in the browser.
 class ProgramEnd
 {
 public:

@@ -7,10 +7,9 @@
 #include "SDL_mixer.h"
 
 // The few things about surfaces and sounds that the desktop's SDL keeps in
-// its own structures and a browser's emulation of SDL keeps elsewhere. The
-// browser build puts its own source for this class in place of this one.
-// One source per platform, chosen by the build: sdl_details.cpp in
-// desktop/ (the desktop's and the console's) and web/ (the browser's).
+// its own structures and a browser's emulation of SDL keeps elsewhere.
+// Implemented per platform: desktop/sdl_details.cpp on the desktop and the
+// console, web/sdl_details.cpp in the browser.
 class SdlDetails
 {
 public:

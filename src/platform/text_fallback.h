@@ -7,8 +7,8 @@
 // letters in the terminal; SDL 1.2 over SDL 2 (sdl12-compat) on one that
 // shows nothing at all. The game plays there only when such a driver is
 // asked for by name (SDL_VIDEODRIVER); otherwise it refuses to start.
-// One source per platform, chosen by the build: text_fallback.cpp in
-// desktop/ (the desktop's and the console's) and web/ (the browser's).
+// Implemented per platform: desktop/text_fallback.cpp on the desktop and the
+// console, web/text_fallback.cpp in the browser.
 class TextFallback
 {
 public:

@@ -28,31 +28,26 @@ if [ ! -x "$SDL_CONFIG" ]; then
 fi
 CONSOLE_LIBS=${CONSOLE_LIBS:--lSDL_ttf -lfreetype -lSDL_mixer -lmikmod -lmad -lvorbisidec -logg -lSDL_image -lpng -ljpeg -lz}
 
-obj=$top/build-console
+build=$top/build-console
 dest=$top/out/console/skarvo
-mkdir -p "$obj"
-# The data, made by the generator on this machine, with the header that
-# names its files for the game's sources.
-/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" --header "$top/src/game/res_files.h" >/dev/null
-# The game's own sources are C++98, as the console's GCC 4.x knows it.
-flags=(-std=c++98 -pedantic -Wall -Wextra -O2 -DSKARVO_CONSOLE -D_FILE_OFFSET_BITS=64
-       -I"$top/src/platform" -I"$top/src/game" $("$SDL_CONFIG" --cflags))
-# The console's platform, as CMake chooses it (SKARVO_PLATFORM console): the
-# shared files, the console's own, and the desktop's where the console has
-# none of the same name.
-sources=("$top"/src/*.cpp "$top"/src/platform/*.cpp "$top"/src/platform/console/*.cpp "$top"/src/game/*.cpp)
-for src in "$top"/src/platform/desktop/*.cpp; do
-  [ -e "$top/src/platform/console/$(basename "$src")" ] || sources+=("$src")
-done
-objects=()
-for src in "${sources[@]}"; do
-  o=$obj/$(basename "${src%.cpp}").o
-  "$cxx" "${flags[@]}" -c "$src" -o "$o"
-  objects+=("$o")
-done
+# The game from CMakeLists.txt, as the console's platform (SKARVO_PLATFORM
+# console: the shared files, the console's own, and the desktop's where the
+# console has none of the same name), with the game's flags but for -Werror:
+# the console's GCC 4.x has not been tried. The toolchain file names the
+# compiler; SDL and the static link come from SDL_CONFIG and CONSOLE_LIBS.
+# Another compiler (or the same from another folder) starts the build afresh.
+compiler=$(command -v "$cxx")
+if [ "$(cat "$build/compiler" 2>/dev/null)" != "$compiler" ]; then
+  rm -rf "$build"
+  mkdir -p "$build"
+  echo "$compiler" > "$build/compiler"
+fi
+cmake -S "$top" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$top/tools/arm/console-toolchain.cmake" \
+      -DSKARVO_CROSS_COMPILE="$CROSS_COMPILE" -DSKARVO_SDL_CONFIG="$SDL_CONFIG" -DSKARVO_CONSOLE_LIBS="$CONSOLE_LIBS" \
+      -DSKARVO_PLATFORM=console -DSKARVO_WERROR=OFF -DBUILD_TESTING=OFF -DSKARVO_TOOLS=OFF >/dev/null
+cmake --build "$build" -j2 --target skarvo
 mkdir -p "$dest"
-"$cxx" -static -Wl,-z,noexecstack -o "$dest/skarvo.gpe" "${objects[@]}" $CONSOLE_LIBS $("$SDL_CONFIG" --static-libs)
-"${CROSS_COMPILE}strip" "$dest/skarvo.gpe"
+"${CROSS_COMPILE}strip" -o "$dest/skarvo.gpe" "$build/skarvo"
 
 rm -rf "$dest/res"
 cp -r "$top/res" "$dest/res"

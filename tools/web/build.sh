@@ -3,8 +3,11 @@
 # Copyright (C) 2026 The Skarvo developers
 # Builds the game as a web page with Debian's Emscripten, into build-web/:
 # index.html with the program (index.js, index.wasm), its data (index.data)
-# and its fonts. The same sources as the desktop's, with the browser's own
-# platform files from src/platform/web in place of the desktop's.
+# and its fonts. The program is built from the same CMakeLists.txt as the
+# desktop's (emcmake cmake -DSKARVO_PLATFORM=web, in build-web-obj/): the
+# same sources and flags, with the browser's own platform files from
+# src/platform/web in place of the desktop's. A second run builds only what
+# changed.
 #
 #   tools/web/build.sh          build build-web/
 #   tools/web/build.sh serve    build, then serve it on http://localhost:8000
@@ -21,66 +24,61 @@ work="$top/build-web-obj"
 export NODE_PATH=/usr/share/nodejs
 mkdir -p "$work" "$out"
 
-# The game's data, made as the desktop build makes it, with the header that
-# names its files.
-/usr/bin/python3 "$top/resgen/make_res.py" --out "$top/res" --header "$top/src/game/res_files.h" >/dev/null
+# The build, configured from CMakeLists.txt's web leg, first makes the game's
+# data as the desktop build makes it (again only when its generator changed),
+# with the header that names its files.
+emcmake cmake -S "$top" -B "$work" -DSKARVO_PLATFORM=web -DCMAKE_BUILD_TYPE=Release \
+  -DSKARVO_WEB_OUTPUT="$out" -DSKARVO_WEB_DATA="$work/data" >/dev/null
+# Data taken away since (res/ is never kept in git) is made again.
+[ -d "$top/res/sfx" ] || rm -f "$work/res.stamp"
+cmake --build "$work" --target resources >/dev/null
 
 # The page's data: the game's files, less what the browser is given
 # otherwise. The fonts go to the page as web fonts; tracker tunes, which
 # browsers cannot play, are rendered here to Ogg Vorbis beside their paths.
+# Made afresh in a folder of its own, then only the files that differ are
+# put into the page's data folder, so that an unchanged game is not linked
+# again.
 data="$work/data"
-rm -rf "$data"
-mkdir -p "$data" "$out/fonts"
-cp -r "$top/res" "$data/res"
-rm -rf "$data/res/icons" "$data/res/font"
+fresh="$work/data.new"
+rm -rf "$fresh"
+mkdir -p "$fresh" "$data" "$out/fonts"
+cp -r "$top/res" "$fresh/res"
+rm -rf "$fresh/res/icons" "$fresh/res/font"
 cp "$top/res/font/"*.ttf "$out/fonts/"
 # The effects go as Ogg Vorbis too, a tenth of their size: the page reads
-# a.ogg where the game asks for a.wav.
-for effect in "$data"/res/sfx/*.wav; do
+# a.ogg where the game asks for a.wav. Each stream has the same serial
+# number, so that the same sounds make the same page.
+for effect in "$fresh"/res/sfx/*.wav; do
   [ -e "$effect" ] || continue
-  oggenc --quiet -q 2 -o "${effect%.wav}.ogg" "$effect"
+  oggenc --quiet -q 2 --serial 1 -o "${effect%.wav}.ogg" "$effect"
   rm "$effect"
 done
-for tune in "$data"/res/sfx/*.xm; do
+for tune in "$fresh"/res/sfx/*.xm; do
   [ -e "$tune" ] || continue
   # At the rate the game mixes at on the desktop (22050 Hz).
   xmp --quiet -f 22050 -o "${tune%.xm}.wav" "$tune"
-  oggenc --quiet -q 2 -o "${tune%.xm}.ogg" "${tune%.xm}.wav"
+  oggenc --quiet -q 2 --serial 1 -o "${tune%.xm}.ogg" "${tune%.xm}.wav"
   rm "$tune" "${tune%.xm}.wav"
 done
-
-# The shared platform files, the browser's own (src/platform/web) in place
-# of the desktop's (src/platform/desktop), and the game.
-sources=("$top"/src/platform/*.cpp "$top"/src/platform/web/*.cpp "$top"/src/game/*.cpp "$top/src/main.cpp")
-
-# The page takes no options, but its program knows its version as the
-# desktop's does.
-version=$(sed -n 's/^project(skarvo VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
-flags=(-std=c++98 -pedantic -Wall -Wextra -Werror -O2
-       -DSKARVO_VERSION="\"$version\"" -DSKARVO_DATA_FOR_HELP="\"res\""
-       -I"$top/src/platform" -I"$top/src/game" -I"$top/src/platform/web")
-objects=()
-for f in "${sources[@]}"; do
-  o="$work/obj/$(basename "$(dirname "$f")")_$(basename "${f%.cpp}").o"
-  mkdir -p "$work/obj"
-  if [ ! -e "$o" ] || [ "$f" -nt "$o" ] || [ -n "$(find "$top/src" -name '*.h' -newer "$o" -print -quit)" ]; then
-    em++ "${flags[@]}" -c "$f" -o "$o"
+(cd "$fresh" && find . -type f) | while read -r f; do
+  if ! cmp -s "$fresh/$f" "$data/$f"; then
+    mkdir -p "$(dirname "$data/$f")"
+    cp "$fresh/$f" "$data/$f"
   fi
-  objects+=("$o")
 done
+(cd "$data" && find . -type f) | while read -r f; do
+  [ -e "$fresh/$f" ] || rm "$data/$f"
+done
+rm -rf "$fresh"
 
-# The loop hands the processor back to the browser after every frame: the
-# calls that wait for it are Asyncify's imports, and no wait is reached
-# through a virtual call.
-em++ -O2 "${objects[@]}" -o "$out/index.html" \
-  --shell-file "$top/src/platform/web/shell.html" -sMINIFY_HTML=0 \
-  --js-library "$top/src/platform/web/page_sdl.js" --pre-js "$top/src/platform/web/kept_store.js" -lidbfs.js \
-  --preload-file "$data/res@res" --use-preload-plugins \
-  -sASYNCIFY -sASYNCIFY_IMPORTS='["skarvo_show_frame","skarvo_wait_ms","fd_sync"]' -sASYNCIFY_IGNORE_INDIRECT \
-  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sENVIRONMENT=web
+# The program, from CMakeLists.txt's web leg: its flags, sources and the
+# page's link options are there.
+cmake --build "$work" -j2 --target skarvo
 
 # The page's notices: its About page, the licence, and the source it was
 # built from (with any changes not yet committed).
+version=$(sed -n 's/^project(skarvo VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 cp "$top/src/platform/web/about.html" "$top/COPYING" "$out/"
 snapshot=$(git -C "$top" -c user.name=skarvo-build -c user.email=build@skarvo.example stash create)
 git -C "$top" archive --format=tar.gz --prefix="skarvo-$version/" -o "$out/source.tar.gz" "${snapshot:-HEAD}"

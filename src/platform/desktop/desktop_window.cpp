@@ -7,47 +7,85 @@
 #include "scaler.h"
 #include "report.h"
 
-DesktopWindow::DesktopWindow()
+// The desktop's window: the game's own surface, the display's, and how the
+// one is shown enlarged on the other.
+struct DesktopWindow::State
+{
+    State();
+    bool set_mode(int factor, bool fullscreen);
+
+    Scaler scaler;
+    SDL_Surface* game;
+    SDL_Surface* video;
+    int gameW;
+    int gameH;
+    Uint32 flags;
+    int bpp;
+    int desktopW;
+    int desktopH;
+    int windowFactor;
+    bool full;
+    int preferredFactor;
+    bool preferredFull;
+    int shownFactor;
+    int offsetX;
+    int offsetY;
+    SDL_Rect shownArea;
+    bool wholeUpdate;
+};
+
+DesktopWindow::State::State()
     : scaler(), game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0), windowFactor(1), full(false),
       preferredFactor(0), preferredFull(false), shownFactor(1), offsetX(0), offsetY(0), wholeUpdate(true)
 {
     memset(&shownArea, 0, sizeof shownArea);
 }
 
+DesktopWindow::DesktopWindow()
+    : state(new State())
+{
+}
+
+DesktopWindow::~DesktopWindow()
+{
+    delete state;
+}
+
 SDL_Surface* DesktopWindow::open(int w, int h, int bpp_, Uint32 flags_, int desktop_w, int desktop_h)
 {
-    gameW = w;
-    gameH = h;
-    bpp = bpp_;
-    flags = flags_ & ~static_cast<Uint32>(SDL_FULLSCREEN);
-    desktopW = desktop_w;
-    desktopH = desktop_h;
-    windowFactor = largest_window_factor();
-    if (preferredFactor >= 1 && preferredFactor < windowFactor)
-        windowFactor = preferredFactor;
+    state->gameW = w;
+    state->gameH = h;
+    state->bpp = bpp_;
+    state->flags = flags_ & ~static_cast<Uint32>(SDL_FULLSCREEN);
+    state->desktopW = desktop_w;
+    state->desktopH = desktop_h;
+    state->windowFactor = largest_window_factor();
+    if (state->preferredFactor >= 1 && state->preferredFactor < state->windowFactor)
+        state->windowFactor = state->preferredFactor;
     const bool asked = (flags_ & SDL_FULLSCREEN) != 0;
     // A kept fullscreen that cannot be had leaves the game in its window.
-    if (!set_mode(windowFactor, asked || preferredFull) && (asked || !preferredFull || !set_mode(windowFactor, false)))
+    if (!state->set_mode(state->windowFactor, asked || state->preferredFull)
+        && (asked || !state->preferredFull || !state->set_mode(state->windowFactor, false)))
         return NULL;
-    game = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, bpp, 0, 0, 0, 0);
-    return game;
+    state->game = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, state->bpp, 0, 0, 0, 0);
+    return state->game;
 }
 
 void DesktopWindow::prefer(int factor_, bool fullscreen_)
 {
-    preferredFactor = factor_;
-    preferredFull = fullscreen_;
+    state->preferredFactor = factor_;
+    state->preferredFull = fullscreen_;
 }
 
 void DesktopWindow::close()
 {
-    if (game != NULL)
-        SDL_FreeSurface(game);
-    game = NULL;
-    video = NULL;
+    if (state->game != NULL)
+        SDL_FreeSurface(state->game);
+    state->game = NULL;
+    state->video = NULL;
 }
 
-bool DesktopWindow::set_mode(int factor, bool fullscreen_)
+bool DesktopWindow::State::set_mode(int factor, bool fullscreen_)
 {
     int w = gameW * factor;
     int h = gameH * factor;
@@ -100,17 +138,17 @@ bool DesktopWindow::set_mode(int factor, bool fullscreen_)
 
 void DesktopWindow::show()
 {
-    if (game == NULL || video == NULL)
+    if (state->game == NULL || state->video == NULL)
         return;
-    scaler.enlarge(game, video, shownFactor, offsetX, offsetY);
-    if (wholeUpdate)
+    state->scaler.enlarge(state->game, state->video, state->shownFactor, state->offsetX, state->offsetY);
+    if (state->wholeUpdate)
     {
-        SDL_UpdateRect(video, 0, 0, 0, 0);
-        wholeUpdate = false;
+        SDL_UpdateRect(state->video, 0, 0, 0, 0);
+        state->wholeUpdate = false;
     }
     else
     {
-        SDL_UpdateRects(video, 1, &shownArea);
+        SDL_UpdateRects(state->video, 1, &state->shownArea);
     }
 }
 
@@ -143,60 +181,61 @@ bool DesktopWindow::handle_key(const SDL_keysym& key)
 
 void DesktopWindow::exposed()
 {
-    wholeUpdate = true;
+    state->wholeUpdate = true;
 }
 
 void DesktopWindow::zoom(int step)
 {
     // Fullscreen always shows the largest factor; the window's is kept.
-    if (game == NULL || full)
+    if (state->game == NULL || state->full)
         return;
-    int wanted = windowFactor + step;
+    int wanted = state->windowFactor + step;
     const int largest = largest_window_factor();
     if (wanted > largest)
         wanted = largest;
     if (wanted < 1)
         wanted = 1;
-    if (wanted == windowFactor)
+    if (wanted == state->windowFactor)
         return;
-    if (set_mode(wanted, false))
-        windowFactor = wanted;
+    if (state->set_mode(wanted, false))
+        state->windowFactor = wanted;
     else
     {
         Report::error(SDL_GetError());
-        set_mode(windowFactor, false);
+        state->set_mode(state->windowFactor, false);
     }
 }
 
 void DesktopWindow::toggle_fullscreen()
 {
-    if (game == NULL)
+    if (state->game == NULL)
         return;
-    if (!set_mode(windowFactor, !full))
+    if (!state->set_mode(state->windowFactor, !state->full))
     {
         Report::error(SDL_GetError());
-        set_mode(windowFactor, full);
+        state->set_mode(state->windowFactor, state->full);
     }
 }
 
 int DesktopWindow::factor() const
 {
-    return shownFactor;
+    return state->shownFactor;
 }
 
 int DesktopWindow::window_factor() const
 {
-    return windowFactor;
+    return state->windowFactor;
 }
 
 bool DesktopWindow::fullscreen() const
 {
-    return full;
+    return state->full;
 }
 
 int DesktopWindow::largest_window_factor() const
 {
-    if (desktopW <= 0 || desktopH <= 0)
+    if (state->desktopW <= 0 || state->desktopH <= 0)
         return 1;
-    return Scaler::fit_factor(desktopW - FRAME_ROOM_W, desktopH - FRAME_ROOM_H, gameW, gameH);
+    return Scaler::fit_factor(state->desktopW - FRAME_ROOM_W, state->desktopH - FRAME_ROOM_H, state->gameW,
+                              state->gameH);
 }

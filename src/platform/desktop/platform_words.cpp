@@ -2,19 +2,8 @@
 // Copyright (C) 2026 The Skarvo developers
 #include "platform_words.h"
 
-// The console names its buttons; a desktop its keys (the pads it reads
-// follow the keys' layout of buttons).
-#ifdef SKARVO_CONSOLE
-const char* PlatformWords::keys_line()
-{
-    return "SELECT: PLAY   LEFT/RIGHT: AIM   B: FIRE   START: MENU";
-}
-
-const char* PlatformWords::quit_again_line()
-{
-    return "PRESS START AGAIN TO QUIT";
-}
-#else
+// A desktop names its keys (the pads it reads follow the keys' layout of
+// buttons).
 const char* PlatformWords::keys_line()
 {
     return "ENTER: PLAY   ARROWS: AIM   SPACE: FIRE   ESC: MENU   M: SOUND";
@@ -24,4 +13,3 @@ const char* PlatformWords::quit_again_line()
 {
     return "PRESS ESC AGAIN TO QUIT";
 }
-#endif

@@ -7,24 +7,23 @@
 // In a browser the game draws straight onto the emulation's screen, a
 // canvas of the game's own size; the page shows it enlarged by a whole
 // factor and leaves window sizes and fullscreen to its own buttons and the
-// browser.
+// browser. The window keeps nothing of its own, and tells the game it is
+// shown at 1× in a window.
 DesktopWindow::DesktopWindow()
-    : scaler(), game(NULL), video(NULL), gameW(0), gameH(0), flags(0), bpp(0), desktopW(0), desktopH(0),
-      windowFactor(1), full(false), preferredFactor(0), preferredFull(false), shownFactor(1), offsetX(0), offsetY(0), wholeUpdate(false)
+    : state(NULL)
 {
 }
 
-SDL_Surface* DesktopWindow::open(int w, int h, int bpp_, Uint32 flags_, int, int)
+DesktopWindow::~DesktopWindow()
 {
-    gameW = w;
-    gameH = h;
-    bpp = bpp_;
-    flags = flags_;
-    video = SDL_SetVideoMode(w, h, bpp, flags);
-    game = video;
-    if (video != NULL)
+}
+
+SDL_Surface* DesktopWindow::open(int w, int h, int bpp, Uint32 flags, int, int)
+{
+    SDL_Surface* screen = SDL_SetVideoMode(w, h, bpp, flags);
+    if (screen != NULL)
         skarvo_page_open();
-    return game;
+    return screen;
 }
 
 // The page chooses its own size; kept desktop settings do not apply.
@@ -61,25 +60,20 @@ void DesktopWindow::toggle_fullscreen()
 
 int DesktopWindow::factor() const
 {
-    return windowFactor;
+    return 1;
 }
 
 int DesktopWindow::window_factor() const
 {
-    return windowFactor;
+    return 1;
 }
 
 bool DesktopWindow::fullscreen() const
 {
-    return full;
+    return false;
 }
 
 int DesktopWindow::largest_window_factor() const
 {
-    return windowFactor;
-}
-
-bool DesktopWindow::set_mode(int, bool)
-{
-    return video != NULL;
+    return 1;
 }
