@@ -21,7 +21,7 @@ namespace
 {
 // The gentle setting's numbers.
 const int GENTLE_MEN_PER_BOMBER = 4;
-const int GENTLE_LIVES = 4;
+const int GENTLE_LIVES = 5;
 const int GENTLE_BOMB_STEP = 4;
 
 std::string read_all(const std::string& path)

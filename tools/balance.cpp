@@ -9,7 +9,7 @@
 // wave, how large that wave was and how many men had landed.
 //
 //   skarvo_balance [--seeds N] [--first-seed S] [--jobs J] [--cells LIST] [--setting NAME]
-//                  [--taps MIN-MAX] [--tap-steps S]
+//                  [--taps MIN-MAX] [--tap-steps S] [--try LIST] [--real-time [--shot FILE]]
 //
 //   --seeds N     games per cell, seeds 1 to N (80 if not given)
 //   --first-seed S   seeds S to S + N - 1 instead
@@ -25,12 +25,22 @@
 //   --try LIST    the setting's numbers changed, for trying candidates:
 //                 men=M (men landed per bomber of the wave), lives=L,
 //                 bomb=B (pixels a bomb flies a frame), e.g. men=3,lives=4
+//   --real-time   plays the games on the real clock at the game's own pace,
+//                 in a window on an X server of its own (Xvfb), one after
+//                 the other (the cells default to the newcomer, 250/4), and
+//                 prints each game with the frames drawn per second of it
+//   --shot FILE   with --real-time: a picture of the X screen in the first
+//                 game's wave, as its first bomb falls (ImageMagick's import)
 //
 // Each game starts from the menu with SELECT, as a player's does; a game
 // lives through the wave when its gun still stands when level 2 begins.
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "bulletBomber.h"
 #include "difficulty.h"
 #include "engine.h"
 #include "fixed_clock.h"
@@ -49,6 +60,9 @@ namespace
 {
 // The level-1 frame on which the boss stage counts the men landed.
 const int BOSS_STAGE_FRAME = 1900;
+// On the real clock, a gap between two drawn frames longer than this (ms)
+// is a frame the game did not draw on time.
+const double LATE_GAP_MS = 25;
 
 struct Cell
 {
@@ -67,6 +81,22 @@ struct Options
     std::string tries;
     Difficulty numbers = Difficulty::of(Difficulty::CLASSIC);
     int tapMin = 70, tapMax = 145, tapSteps = 2;
+    bool realTime = false;
+    std::string shot;
+};
+
+// One game: how it went, and on the real clock how its frames came (from
+// SELECT to the gun's end or level 2).
+struct Game
+{
+    bool lived = false;
+    int landed = 0, wave = 0;
+    int drawn = 0;
+    double seconds = 0;
+    int late = 0;
+    double worstGapMs = 0;
+    // The person's taps, and those the game took for holds.
+    int taps = 0, tapsAsHolds = 0;
 };
 
 struct Result
@@ -102,6 +132,11 @@ bool parse(int argc, char** argv, Options& o)
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
+        if (arg == "--real-time")
+        {
+            o.realTime = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (value == nullptr)
             return false;
@@ -131,6 +166,8 @@ bool parse(int argc, char** argv, Options& o)
             o.tries = value;
         else if (arg == "--tap-steps" && atoi(value) >= 0)
             o.tapSteps = atoi(value);
+        else if (arg == "--shot")
+            o.shot = value;
         else
             return false;
     }
@@ -155,8 +192,8 @@ bool parse(int argc, char** argv, Options& o)
     }
     o.numbers = Difficulty(o.setting, men, lives, bomb);
     if (o.cells.empty())
-        parse_cells("0/4,150/4,150/4p,250/4,250/4p,350/4,350/4p", o.cells);
-    return true;
+        parse_cells(o.realTime ? "250/4" : "0/4,150/4,150/4p,250/4,250/4p,350/4,350/4p", o.cells);
+    return o.shot.empty() || o.realTime;
 }
 
 // Turns the clock until the loop draws a frame, as a millisecond a pass
@@ -188,8 +225,52 @@ bool next_frame(Engine& engine, Gunner& player)
     return false;
 }
 
-// One game of level 1 from the menu, to the gun's end or level 2.
-void play_one(const Options& o, const Cell& c, int seed, Result& r)
+// On the real clock: the game's own loop, resting between frames as it
+// does on a desktop. The person lets a tap go between two passes: the pass
+// after it reads the key, as it would read one let go during its rest.
+bool next_frame_real(Engine& engine, Gunner& player)
+{
+    while (!engine.quit)
+    {
+        player.keep_time();
+        if (engine.frame_pass())
+            return true;
+    }
+    return false;
+}
+
+// A picture of the whole X screen into `file`, taken by another process
+// while the game goes on.
+pid_t start_shot(const std::string& file)
+{
+    const char* display = getenv("DISPLAY");
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        execlp("import", "import", "-display", display != nullptr ? display : ":0", "-window", "root", file.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// A bomb of the wave is falling.
+bool bomb_falling(Engine& engine)
+{
+    if (!engine.bombersSent)
+        return false;
+    for (size_t i = 0; i < engine.airEnemies.size(); ++i)
+    {
+        BulletBomber* bomb = engine.airEnemies[i]->getBomberBullet();
+        if (bomb != nullptr && bomb->is_set())
+            return true;
+    }
+    return false;
+}
+
+// One game of level 1 from the menu, to the gun's end or level 2; with
+// `shoot`, the picture of it as the wave's first bomb falls.
+Game play_one(const Options& o, const Cell& c, int seed, bool shoot)
 {
     Velmor::use_random_stream(static_cast<unsigned>(seed));
     Engine engine(Velmor::getScreen());
@@ -205,23 +286,61 @@ void play_one(const Options& o, const Cell& c, int seed, Result& r)
     person.seed = static_cast<unsigned>(seed * 7919 + c.delayMs);
     player.play_as(person);
     player.select();
+    Game g;
     int landed = -1;
+    pid_t shot = -1;
+    typedef std::chrono::steady_clock Clock;
+    Clock::time_point first, last;
     for (;;)
     {
-        if (!next_frame(engine, player))
+        if (!(o.realTime ? next_frame_real(engine, player) : next_frame(engine, player)))
             break;
         if (engine.gameState != 1)
             continue;
+        const Clock::time_point now = Clock::now();
+        if (g.drawn == 0)
+            first = now;
+        else
+        {
+            const double gap = std::chrono::duration<double, std::milli>(now - last).count();
+            g.worstGapMs = std::max(g.worstGapMs, gap);
+            g.late += gap > LATE_GAP_MS ? 1 : 0;
+        }
+        last = now;
+        ++g.drawn;
         if (landed < 0 && engine.level == 1 && engine.level1Frame > BOSS_STAGE_FRAME)
             landed = engine.groundParacCount;
+        if (shoot && shot < 0 && engine.level == 1 && bomb_falling(engine))
+            shot = start_shot(o.shot);
         if (engine.tufek.is_hit() || engine.level != 1)
             break;
         player.play_frame();
     }
+    // A person lifts his fingers before the next game.
+    if (o.realTime)
+        player.let_go();
+    g.seconds = g.drawn > 1 ? std::chrono::duration<double>(last - first).count() : 0;
+    g.lived = !engine.tufek.is_hit();
+    g.taps = player.taps();
+    g.tapsAsHolds = player.taps_taken_as_holds();
+    g.landed = landed;
+    g.wave = engine.difficulty().wave_size(landed);
+    if (shot > 0)
+    {
+        int status = 0;
+        waitpid(shot, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fprintf(stderr, "skarvo_balance: no picture was taken into %s\n", o.shot.c_str());
+    }
+    return g;
+}
+
+void add_game(const Game& g, Result& r)
+{
     ++r.games;
-    r.survived += engine.tufek.is_hit() ? 0 : 1;
-    r.landedSum += landed;
-    r.waveSum += engine.difficulty().wave_size(landed);
+    r.survived += g.lived ? 1 : 0;
+    r.landedSum += g.landed;
+    r.waveSum += g.wave;
 }
 
 Result play_cell(const Options& o, const Cell& c)
@@ -229,7 +348,7 @@ Result play_cell(const Options& o, const Cell& c)
     const auto start = std::chrono::steady_clock::now();
     Result r;
     for (int seed = o.firstSeed; seed < o.firstSeed + o.seeds; ++seed)
-        play_one(o, c, seed, r);
+        add_game(play_one(o, c, seed, false), r);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return r;
 }
@@ -269,6 +388,109 @@ std::string name_of(const Cell& c)
     snprintf(text, sizeof text, "R%d E%g%s", c.delayMs, c.aimError, c.predicts ? " predicting" : "");
     return text;
 }
+
+// An X server of its own on a free display, as the window tests start one
+// (tests/support/xvfb.py): the display's name once it takes clients.
+pid_t start_xvfb(std::string& display)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        // The server goes with the tool, however the tool ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(fds[0]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0)
+        {
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+        }
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char ch = 0;
+    while (pid > 0 && read(fds[0], &ch, 1) == 1 && ch != '\n')
+        number += ch;
+    close(fds[0]);
+    if (pid > 0 && number.empty())
+    {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    display = ":" + number;
+    return pid;
+}
+
+// The games one after the other on the real clock, in a window of the X
+// server, each printed with how its frames came.
+int play_real_time(const Options& o)
+{
+    std::string display;
+    const pid_t xvfb = start_xvfb(display);
+    if (xvfb < 0)
+    {
+        fprintf(stderr, "skarvo_balance: Xvfb did not start\n");
+        return 1;
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    int status = 1;
+    {
+        ScratchHome home;
+        if (Velmor::init("Skarvo", 320, 240, 16, 60, 0))
+        {
+            status = 0;
+            printf("setting %s (a bomber per %d men landed, %d lives, bombs %d px a frame), taps %d-%d ms, "
+                   "real time on %s\n\n",
+                   Difficulty::name_of(o.setting), o.numbers.men_per_bomber(), o.numbers.lives(),
+                   o.numbers.bomb_step(), o.tapMin, o.tapMax, display.c_str());
+            printf("| player | seed | first wave lived | wave | men landed | frames drawn | seconds | frames a "
+                   "second | gaps over %.0f ms | longest gap (ms) | taps taken for holds |\n",
+                   LATE_GAP_MS);
+            printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+            fflush(stdout);
+            bool shoot = !o.shot.empty();
+            for (size_t i = 0; i < o.cells.size(); ++i)
+            {
+                Result r;
+                int drawn = 0, late = 0, taps = 0, tapsAsHolds = 0;
+                double seconds = 0;
+                for (int seed = o.firstSeed; seed < o.firstSeed + o.seeds; ++seed)
+                {
+                    const Game g = play_one(o, o.cells[i], seed, shoot);
+                    shoot = false;
+                    add_game(g, r);
+                    drawn += g.drawn;
+                    late += g.late;
+                    seconds += g.seconds;
+                    taps += g.taps;
+                    tapsAsHolds += g.tapsAsHolds;
+                    printf("| %s | %d | %s | %d | %d | %d | %.1f | %.1f | %d | %.0f | %d of %d |\n",
+                           name_of(o.cells[i]).c_str(), seed, g.lived ? "yes" : "no", g.wave, g.landed, g.drawn,
+                           g.seconds, g.seconds > 0 ? (g.drawn - 1) / g.seconds : 0.0, g.late, g.worstGapMs,
+                           g.tapsAsHolds, g.taps);
+                    fflush(stdout);
+                }
+                printf("| %s | all | %d of %d | %.2f | %.2f | %d | %.1f | %.1f | %d | | %d of %d |\n",
+                       name_of(o.cells[i]).c_str(), r.survived, r.games, r.waveSum / r.games, r.landedSum / r.games,
+                       drawn, seconds, seconds > 0 ? (drawn - r.games) / seconds : 0.0, late, tapsAsHolds, taps);
+            }
+            Velmor::velmor_quit();
+        }
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    return status;
+}
 }
 
 int main(int argc, char** argv)
@@ -278,9 +500,11 @@ int main(int argc, char** argv)
     {
         fprintf(stderr, "usage: skarvo_balance [--seeds N] [--first-seed S] [--jobs J] [--cells 0/4,250/4p,...] "
                         "[--setting classic|gentle] [--taps MIN-MAX] [--tap-steps S]\n"
-                        "       [--try men=M,lives=L,bomb=B]\n");
+                        "       [--try men=M,lives=L,bomb=B] [--real-time [--shot FILE]]\n");
         return 2;
     }
+    if (o.realTime)
+        return play_real_time(o);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 

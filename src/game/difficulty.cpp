@@ -14,11 +14,11 @@ const int CHOICE_VERSION = 1;
 }
 
 // The gentle setting sends a bomber for every four men landed, not two, and
-// its gun stands four bombs, not three; the rest is as the classic game.
+// its gun stands five bombs, not three; the rest is as the classic game.
 Difficulty Difficulty::of(Setting setting)
 {
     if (setting == GENTLE)
-        return Difficulty(GENTLE, 4, 4, 4);
+        return Difficulty(GENTLE, 4, 5, 4);
     return Difficulty(CLASSIC, 2, 3, 4);
 }
 

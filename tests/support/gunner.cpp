@@ -222,6 +222,19 @@ bool Gunner::choose(const std::vector<Target>& seen, const Target*& best, double
 
 void Gunner::press(int direction, Uint32 now, Uint32 tapMs)
 {
+    // The tap before has had its frames: one step, or more where the game
+    // took it for a hold.
+    if (direction != 0 && tapToJudge_)
+    {
+        tapToJudge_ = false;
+        ++taps_;
+        tapsAsHolds_ += std::abs(engine_.aimX - tapFromX_) > STEP ? 1 : 0;
+    }
+    if (direction != 0 && tapMs > 0)
+    {
+        tapToJudge_ = true;
+        tapFromX_ = engine_.aimX;
+    }
     pressing_ = direction;
     tapping_ = tapMs > 0;
     releaseAt_ = now + tapMs;

@@ -50,6 +50,10 @@ public:
     void keep_time();
     // When he will next let a tap go; false when no tap is down.
     bool tap_ends(Uint32& at) const;
+    // His taps so far, and those of them that moved the cross more than
+    // one step (the game took them for holds), counted as he presses again.
+    int taps() const { return taps_; }
+    int taps_taken_as_holds() const { return tapsAsHolds_; }
 
     // Whether he still shoots at what comes.
     void defend(bool yes) { defending_ = yes; }
@@ -107,6 +111,10 @@ private:
     bool tapping_ = false;   // and whether as a tap
     Uint32 releaseAt_ = 0;   // a tap's end
     Uint32 pressAgainAt_ = 0;
+    // The cross where his last tap began, while it is still to be judged.
+    bool tapToJudge_ = false;
+    int tapFromX_ = 0;
+    int taps_ = 0, tapsAsHolds_ = 0;
 };
 
 #endif
