@@ -9,8 +9,6 @@
 #include "res_load.h"
 
 #include <map>
-#include <cstdio>
-#include <cstdlib>
 
 #include "crossfade.h"
 #include "landed_count.h"
