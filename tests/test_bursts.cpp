@@ -120,6 +120,8 @@ struct GunBurst : Bursting
 {
     GunBurst()
     {
+        // Its explosion taken as the engine's loading takes it, before a game.
+        g.load_late();
         Velmor::set_clock(10);
         g.fire();
         g.draw(Velmor::getScreen());

@@ -48,6 +48,7 @@ TEST_F(EngineTest, StartsOnTheMenuWithItsSettings)
 
 TEST_F(EngineTest, WideBackgroundsMirrorTheirOuterThirds)
 {
+    engine->finish_loading();
     SDL_Surface* fresh = Velmor::load_image("res/gfx/back01.jpg");
     SDL_Surface* wide = engine->wideBack01;
     ASSERT_EQ(wide->w, 960);
@@ -76,15 +77,30 @@ TEST_F(EngineTest, WideBackgroundsMirrorTheirOuterThirds)
 
 TEST_F(EngineTest, OverlaysAreEmptyAndKeyedOnTheirFill)
 {
-    for (auto [s, k] : { std::pair(engine->warningSurface, engine->warningKey),
-                         std::pair(engine->gameOverSurface, engine->gameOverKey) })
+    engine->finish_loading();
+    // The game-over text never changes: it is on its overlay from the
+    // loading on, and the overlay's runs are encoded then, not on its first
+    // blit in a game.
+    if (!sdl12_over_sdl2())
+        EXPECT_TRUE(engine->gameOverSurface->flags & SDL_RLEACCEL);
+    int textW = 0, textH = 0;
+    ASSERT_EQ(TTF_SizeText(engine->bigFont, " Game   Over ", &textW, &textH), 0);
+    for (auto [s, k, w, h] : { std::tuple(engine->warningSurface, engine->warningKey, 0, 0),
+                               std::tuple(engine->gameOverSurface, engine->gameOverKey, textW, textH) })
     {
         EXPECT_EQ(s->format->colorkey, k);
         EXPECT_TRUE(s->flags & SDL_SRCCOLORKEY);
         EXPECT_EQ(k, SDL_MapRGB(s->format, 0, 0, 0));
-        for (int y = 0; y < s->h; y += 9)
-            for (int x = 0; x < s->w; x += 9)
-                ASSERT_EQ(pixel(s, x, y), k);
+        int drawn = 0;
+        for (int y = 0; y < s->h; y += 3)
+            for (int x = 0; x < s->w; x += 3)
+            {
+                if (x < w && y < h)
+                    drawn += pixel(s, x, y) != k;
+                else
+                    ASSERT_EQ(pixel(s, x, y), k) << x << "," << y;
+            }
+        EXPECT_EQ(drawn > 0, w > 0);
     }
     EXPECT_EQ(engine->warningSurface->w, 500);
     EXPECT_EQ(engine->warningSurface->h, 40);
@@ -271,6 +287,11 @@ TEST_F(SdlTest, AfterStartUpWhatComesIntoPlayReadsNoFile)
     fs::current_path(copy);
     {
         Engine engine(screen);
+        // Start-up goes on while the menu plays, until all is loaded.
+        while (engine.load_slice())
+        {
+        }
+        EXPECT_TRUE(engine.loaded());
         fs::remove_all(copy / "res");
         ASSERT_FALSE(fs::exists("res"));
 

@@ -68,6 +68,7 @@ SDL_Color rgb(Uint8 r, Uint8 g, Uint8 b)
 // in the middle, at the left edge and one column past the right edge.
 TEST_F(EngineTest, FadeShowsTheTwoBlitsPictureAtEveryOpacity)
 {
+    engine->finish_loading();
     SDL_Surface* got = screen_sized();
     SDL_Surface* want = screen_sized();
     struct Way

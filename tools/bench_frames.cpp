@@ -44,7 +44,7 @@ namespace
 {
 // The frame kinds, in the order the table lists them.
 const char* const KINDS[] = {
-    "start-up", "bare frame", "menu", "title", "battle", "helicopter arrival", "fade", "pan", "warning",
+    "start-up", "bare frame", "first menu frame", "menu, loading", "menu", "title", "battle", "helicopter arrival", "fade", "pan", "warning",
     "bomber wave", "bombers in flight", "game over", "level 3",
 };
 const int KIND_COUNT = sizeof(KINDS) / sizeof(KINDS[0]);
@@ -54,11 +54,11 @@ struct Mark
 {
     int level, f1, f2, f3;
     size_t aircraft;
-    bool sent;
+    bool sent, loading;
 
     explicit Mark(const Engine& e)
         : level(e.level), f1(e.level1Frame), f2(e.level2Frame), f3(e.level3Frame), aircraft(e.airEnemies.size()),
-          sent(e.bombersSent)
+          sent(e.bombersSent), loading(!e.loaded())
     {
     }
     bool same_step(const Mark& o) const { return level == o.level && f1 == o.f1 && f2 == o.f2 && f3 == o.f3; }
@@ -67,8 +67,15 @@ struct Mark
 const char* kind_of(Engine& e, const Mark& before, int viewXBefore)
 {
     const Mark after(e);
+    static bool firstMenu = true;
     if (before.same_step(after))
-        return "menu";
+    {
+        const bool first = firstMenu;
+        firstMenu = false;
+        if (first)
+            return "first menu frame";
+        return before.loading ? "menu, loading" : "menu";
+    }
     if (before.level == 3)
         return "level 3";
     const int f = before.level == 1 ? before.f1 : before.f2;
@@ -326,7 +333,7 @@ int report(const char* self, const char* out)
         if (v.empty())
             continue;
         const bool frame = k >= 2;
-        if (frame && std::string(KINDS[k]) != "menu")
+        if (frame && std::string(KINDS[k]).compare(0, 4, "menu") != 0 && std::string(KINDS[k]) != "first menu frame")
             game.insert(game.end(), v.begin(), v.end());
         if (frame && v.size() > 0 && quantile(v, 1.0) > worst)
         {
@@ -343,14 +350,16 @@ int report(const char* self, const char* out)
     char line[256];
     std::ostringstream targets;
     targets << "| Target | Counted | |\n|---|---:|---|\n";
-    snprintf(line, sizeof line, "| no frame above 1.3 M instructions | %s (%s) | %s |\n", millions(worst).c_str(),
-             worstKind.c_str(), mark(worst <= 1.3e6));
+    snprintf(line, sizeof line, "| no frame above 2 × the bare frame (%s) | %s (%s, %s) | %s |\n",
+             millions(2 * bare).c_str(), millions(worst).c_str(), worstKind.c_str(), times(worst, bare).c_str(),
+             mark(worst <= 2 * bare));
     targets << line;
     snprintf(line, sizeof line, "| median game frame within 1.1 × the bare frame | %s (%s) | %s |\n",
              millions(gameMedian).c_str(), times(gameMedian, bare).c_str(), mark(gameMedian <= 1.1 * bare));
     targets << line;
-    snprintf(line, sizeof line, "| start-up under 20 M instructions | %s | %s |\n", millions(startup).c_str(),
-             mark(startup < 20e6));
+    const double firstMenu = counts["first menu frame"].empty() ? 0 : counts["first menu frame"][0];
+    snprintf(line, sizeof line, "| start-up to the first menu frame at most 15 M instructions | %s + %s | %s |\n",
+             millions(startup).c_str(), millions(firstMenu).c_str(), mark(startup + firstMenu <= 15e6));
     targets << line;
     snprintf(line, sizeof line, "| peak resident memory of a round under 32 MiB | %.1f MiB | %s |\n", rssMib,
              mark(rssMib < 32.0));
@@ -360,7 +369,8 @@ int report(const char* self, const char* out)
     section << "Counted by `./build/skarvo_bench docs/performance.md` (callgrind, x86-64 instructions of a "
                "RelWithDebInfo build; "
             << game.size() << " game frames of a whole round, every frame on its own). Start-up is the "
-               "engine's construction.\n\n"
+               "engine's construction; *menu, loading* are the menu frames that load a slice of what the "
+               "menu does not show.\n\n"
             << table.str() << "\n" << targets.str();
     printf("%s", section.str().c_str());
     // The costliest frames, by their place in the run, for a closer look.

@@ -12,28 +12,6 @@
 namespace
 {
 
-// What the aircraft, their men and their bombs load when they come into
-// play, decoded at start-up so that no game frame waits for a file.
-const ResPicture* const PLAY_PICTURES[] = {
-    &Res::HELICOPTER0, &Res::HELICOPTER1, &Res::HELICOPTER2, &Res::EXPLOSION2, &Res::HELICOPTER_HIT0,
-    &Res::HELICOPTER_HIT1, &Res::HELICOPTER_HIT2, &Res::HELICOPTER_FLASH, &Res::BOMBER,
-    &Res::B_BULLET,    &Res::P_OPEN,      &Res::P_CLOSE,     &Res::P_GROUND,   &Res::BLOOD,
-};
-const char* const PLAY_SOUNDS[] = {
-    Res::SOUND_EXPLODE1, Res::SOUND_PUVV,   Res::SOUND_HELICOPTER,
-    Res::SOUND_DEATH1,   Res::SOUND_DEATH2, Res::SOUND_DEATH3,
-};
-
-// Texts that never change; each is rendered once, when the engine starts.
-const char* const START_MSG = "PRESS SELECT TO START GAME!";
-const char* const SCROLL_STR =
-    "SKARVO - THE LAST FLAK GUN ON THE HILL   -   CODE, PICTURES, SOUNDS AND TUNE: THE SKARVO TEAM   -   "
-    "GREETINGS TO EVERY HANDHELD HACKER, TRACKER MUSICIAN AND PIXEL PUSHER OUT THERE   -   "
-    "HOLD THE LINE, GUNNER: MIND THE HEAT GAUGE, SHOOT THE CANOPIES, NEVER LET THE BOMBERS THROUGH ...   -   "
-    "GOOD LUCK :)";
-const char* const WARNING_TEXT = " Be Careful ...   They are Coming ! ";
-const char* const GAME_OVER_TEXT = " Game   Over ";
-
 SDL_Surface* create_surface(int w, int h)
 {
     return SDL_CreateRGBSurface(0, w, h, Velmor::getScreen_BPP(), 0, 0, 0, 0);
@@ -59,8 +37,8 @@ const int Engine::SETTING_LINE_Y;
 Engine::Engine(SDL_Surface* screen_)
     : tufek(), aimKeys(), difficulty_(Difficulty::of(Difficulty::CLASSIC)), tally(), landedCount(NULL),
       tallyBoard(NULL), selectHeld(false), gameUnderWay(false), menuArrow(0),
-      crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false), creditsText(NULL),
-      promptText(NULL), warningText(NULL), gameOverText(NULL),
+      loadSteps(), loadStep(0), crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false), creditsText(NULL),
+      creditsStart(NULL), promptText(NULL), warningText(NULL), gameOverText(NULL),
       keysText(NULL), quitAgainText(NULL), quitAsked(false), landingExplained(false),
       warningCount(-1), frameCap(STALL_FRAMES),
       blackRGB(SDL_MapRGB(screen_->format, 0, 0, 0))
@@ -78,36 +56,39 @@ Engine::Engine(SDL_Surface* screen_)
     textFont = Velmor::load_font(Res::FONT_FONT2, 20);
     bigFont = Velmor::load_font(Res::FONT_FONT2, 30);
 
-    wideBack01 = create_surface(3 * W, H);
-    wideBack02 = create_surface(3 * W, H);
+    // The wide backgrounds are composed while the menu plays.
+    wideBack01 = NULL;
+    wideBack02 = NULL;
 
+    // What the menu shows: its picture and its texts. The rest comes while
+    // the menu plays (engine_loading.cpp).
     textColor = colour(255, 255, 255);
     gameOverColor = colour(255, 0, 0);
-    creditsText = TTF_RenderText_Solid(textFont, SCROLL_STR, textColor);
+    // Each glyph rendered once, whole, before the texts are: the texts
+    // then only put them together.
+    const std::string credits(SCROLL_STR);
+    Velmor::warm_glyphs(textFont, START_MSG + credits.substr(0, credits.find(' ')));
+    std::string smallGlyphs = std::string(Velmor::keys_line()) + "SETTING (LEFT/RIGHT)";
+    for (int i = 0; i < Difficulty::SETTING_COUNT; ++i)
+        smallGlyphs += Difficulty::label_of(static_cast<Difficulty::Setting>(i));
+    Velmor::warm_glyphs(smallFont, smallGlyphs);
+    // A font's first glyph costs it the measuring of its letters' shapes,
+    // more than a frame of the menu can spare: the large font, which the
+    // menu does not use, has it done here.
+    Velmor::warm_glyphs(bigFont, "G");
     promptText = TTF_RenderText_Solid(textFont, START_MSG, textColor);
-    warningText = TTF_RenderText_Solid(textFont, WARNING_TEXT, textColor);
-    gameOverText = TTF_RenderText_Solid(bigFont, GAME_OVER_TEXT, gameOverColor);
+    // The credits line enters from the right edge a few pixels a frame: its
+    // first word stands in for it until the whole line is rendered.
+    creditsStart = TTF_RenderText_Solid(textFont, credits.substr(0, credits.find(' ')).c_str(), textColor);
     keysText = TTF_RenderText_Solid(smallFont, Velmor::keys_line(), textColor);
-    quitAgainText = TTF_RenderText_Solid(textFont, Velmor::quit_again_line(), textColor);
-
-    back01 = ResLoad::picture(Res::BACK01);
     menu = ResLoad::picture(Res::MENU);
-    back02 = ResLoad::picture(Res::BACK02);
-
-    compose_wide_back(wideBack01, back01);
-    compose_wide_back(wideBack02, back02);
-    crossfade = new Crossfade(wideBack01, wideBack02);
-
-    // Overlays for the warning and the game-over text: black and keyed on
-    // black, so only the text drawn on them shows.
-    warningSurface = create_surface(500, 40);
-    gameOverSurface = create_surface(500, 100);
-    warningKey = SDL_MapRGB(warningSurface->format, 0, 0, 0);
-    SDL_FillRect(warningSurface, NULL, warningKey);
-    gameOverKey = SDL_MapRGB(gameOverSurface->format, 0, 0, 0);
-    SDL_FillRect(gameOverSurface, NULL, gameOverKey);
-    SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, warningKey);
-    SDL_SetColorKey(gameOverSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, gameOverKey);
+    back01 = NULL;
+    back02 = NULL;
+    warningSurface = NULL;
+    gameOverSurface = NULL;
+    warningKey = 0;
+    gameOverKey = 0;
+    sirenMusic = NULL;
 
     // The level script and the boss stage start as every round starts.
     restart_levels();
@@ -123,8 +104,6 @@ Engine::Engine(SDL_Surface* screen_)
     tufek.tufekMove(aimX, aimY);
     gameOverFrame = 0;
 
-    landedCount = new LandedCount(textFont, textColor);
-    tallyBoard = new TallyBoard(smallFont, textColor);
     for (int i = 0; i < Difficulty::SETTING_COUNT; ++i)
     {
         const Difficulty::Setting setting = static_cast<Difficulty::Setting>(i);
@@ -133,17 +112,11 @@ Engine::Engine(SDL_Surface* screen_)
         char line[64];
         snprintf(line, sizeof line, "SETTING  %s  (LEFT/RIGHT)", Difficulty::label_of(setting));
         settingTexts[i][0] = TTF_RenderText_Solid(smallFont, line, textColor);
-        snprintf(line, sizeof line, "SETTING  %s", Difficulty::label_of(setting));
-        settingTexts[i][1] = TTF_RenderText_Solid(smallFont, line, textColor);
+        settingTexts[i][1] = NULL;
     }
 
-    sirenMusic = Velmor::load_music(Res::SOUND_SIREN);
     menuMusic = Velmor::load_music(Res::SOUND_RAIDEN);
-
-    for (size_t i = 0; i < sizeof(PLAY_PICTURES) / sizeof(PLAY_PICTURES[0]); ++i)
-        Velmor::preload_image(PLAY_PICTURES[i]->path);
-    for (size_t i = 0; i < sizeof(PLAY_SOUNDS) / sizeof(PLAY_SOUNDS[0]); ++i)
-        Velmor::preload_soundfx(PLAY_SOUNDS[i]);
+    plan_loading(smallGlyphs);
 
     // A pad that cannot be opened leaves every button of it unpressed.
     joystick = Velmor::open_pad();
@@ -157,8 +130,8 @@ Engine::~Engine()
     delete crossfade;
     delete landedCount;
     delete tallyBoard;
-    SDL_Surface* texts[] = { creditsText, promptText, warningText, gameOverText, keysText, quitAgainText };
-    for (int i = 0; i < 6; ++i)
+    SDL_Surface* texts[] = { creditsText, creditsStart, promptText, warningText, gameOverText, keysText, quitAgainText };
+    for (int i = 0; i < 7; ++i)
         if (texts[i] != NULL)
             SDL_FreeSurface(texts[i]);
     for (int i = 0; i < Difficulty::SETTING_COUNT; ++i)
@@ -183,15 +156,31 @@ Engine::~Engine()
     kill_all_objects();
 }
 
-// Three copies side by side, the outer two mirrored, so that at each seam a
-// picture column meets itself.
-void Engine::compose_wide_back(SDL_Surface* wide, SDL_Surface* picture)
+// The overlays for the warning and the game-over text: black and keyed on
+// black, so only the text drawn on them shows.
+void Engine::make_overlays()
 {
-    const int W = Velmor::getScreen_WIDTH();
-    Velmor::draw_surface(W, 0, picture, wide);
-    Velmor::x_simetri(picture);
-    Velmor::draw_surface(0, 0, picture, wide);
-    Velmor::draw_surface(2 * W, 0, picture, wide);
+    warningSurface = create_surface(500, 40);
+    gameOverSurface = create_surface(500, 100);
+    warningKey = SDL_MapRGB(warningSurface->format, 0, 0, 0);
+    SDL_FillRect(warningSurface, NULL, warningKey);
+    gameOverKey = SDL_MapRGB(gameOverSurface->format, 0, 0, 0);
+    SDL_FillRect(gameOverSurface, NULL, gameOverKey);
+    SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, warningKey);
+    SDL_SetColorKey(gameOverSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, gameOverKey);
+}
+
+// The menu's lines while a game is paused: the setting it was started at,
+// and the question before it is left behind.
+void Engine::render_paused_texts()
+{
+    for (int i = 0; i < Difficulty::SETTING_COUNT; ++i)
+    {
+        char line[64];
+        snprintf(line, sizeof line, "SETTING  %s", Difficulty::label_of(static_cast<Difficulty::Setting>(i)));
+        settingTexts[i][1] = TTF_RenderText_Solid(smallFont, line, textColor);
+    }
+    quitAgainText = TTF_RenderText_Solid(textFont, Velmor::quit_again_line(), textColor);
 }
 
 void Engine::kill_all_objects()

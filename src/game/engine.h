@@ -3,6 +3,8 @@
 #ifndef ENGINE_H
 #define ENGINE_H
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "velmor.h"
@@ -13,6 +15,7 @@
 #include "difficulty.h"
 #include "tally.h"
 #include "frame_cap.h"
+#include "res_files.h"
 
 class BulletFlak;
 class Crossfade;
@@ -56,6 +59,15 @@ public:
     // starts. With `stageOpened` a boss stage's opening is over: the second
     // background shown whole, no warning, no pan.
     void play_from(int level, int frame, bool stageOpened = false);
+
+    // Start-up loads only what the menu shows; the rest is loaded while the
+    // menu plays, a slice a menu frame. SELECT on the menu before the end
+    // finishes it at once, before the game's first frame; so does any game
+    // frame asked for directly (tests and tools).
+    bool loaded() const;
+    // The next slice, if any is left; true when it did one.
+    bool load_slice();
+    void finish_loading();
 
     SDL_Surface* screen;
     SDL_Surface* warningSurface;
@@ -151,7 +163,6 @@ private:
     Engine(const Engine&);
     Engine& operator=(const Engine&);
 
-    void compose_wide_back(SDL_Surface* wide, SDL_Surface* picture);
     void title_fade_step(const char* message, int x, int y);
     void draw_text(TTF_Font* font, const char* text, SDL_Color colour, int x, int y, SDL_Surface* target);
     void draw_kept_text(SDL_Surface* rendered, int x, int y, SDL_Surface* target);
@@ -203,6 +214,55 @@ private:
     void prepare_fade(int shownOpacity);
     void stock_pictures();
 
+    // The loading done while the menu plays (engine_loading.cpp).
+    enum LoadKind
+    {
+        LOAD_BANDS,
+        LOAD_CREDITS,
+        LOAD_GUN_EXPLOSION,
+        LOAD_WIDE_BACK01,
+        LOAD_WIDE_BACK02,
+        LOAD_PICTURE,
+        LOAD_CROSSFADE,
+        LOAD_SOUND,
+        LOAD_GLYPHS,
+        LOAD_LANDED_COUNT,
+        LOAD_TALLY_BOARD,
+        LOAD_SIREN,
+        LOAD_OVERLAYS,
+        LOAD_WARNING_TEXT,
+        LOAD_GAME_OVER_TEXT,
+        LOAD_GAME_OVER_BLITS,
+        LOAD_PAUSED_TEXTS
+    };
+    struct LoadStep
+    {
+        LoadKind kind;
+        // The file, for pictures and sounds.
+        const char* name;
+        // The font and characters whose glyphs are rendered.
+        TTF_Font* font;
+        std::string glyphs;
+        // Which share of a piece of work done in several.
+        int part;
+    };
+    std::vector<LoadStep> loadSteps;
+    // The next step to do; all are done when it reaches the end.
+    size_t loadStep;
+    // The glyphs of the small font are those start-up has rendered.
+    void plan_loading(const std::string& smallGlyphs);
+    void add_step(LoadKind kind, const char* name = NULL, int part = 0);
+    void add_wide_steps(LoadKind kind);
+    void compose_step(SDL_Surface*& wide, SDL_Surface*& picture, const ResPicture& file, int part);
+    void add_glyph_steps(std::map<TTF_Font*, std::string>& planned, TTF_Font* font, const char* text);
+    void do_step(const LoadStep& step);
+    void make_overlays();
+    void render_paused_texts();
+    static const char* const START_MSG;
+    static const char* const SCROLL_STR;
+    static const char* const WARNING_TEXT;
+    static const char* const GAME_OVER_TEXT;
+
     // The fade of the second background, kept between frames.
     Crossfade* crossfade;
     // The overlays' texts never change: each is drawn on its overlay once.
@@ -210,6 +270,8 @@ private:
     bool gameOverTextDrawn;
     // The texts that never change, rendered once.
     SDL_Surface* creditsText;
+    // The credits line's first word, shown in its place until it is ready.
+    SDL_Surface* creditsStart;
     SDL_Surface* promptText;
     SDL_Surface* warningText;
     SDL_Surface* gameOverText;

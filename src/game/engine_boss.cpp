@@ -44,6 +44,9 @@ void Engine::send_level1_wave(int waveSize)
 // are coming. Drawn again only when the number changes.
 void Engine::draw_warning_text(int waveSize)
 {
+    // Drawn on without its runs, which every drawing on it would otherwise
+    // decode and encode again; encoded once when the text is on it.
+    SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY, warningKey);
     SDL_FillRect(warningSurface, NULL, warningKey);
     draw_kept_text(warningText, 0, 0, warningSurface);
     char count[32];
@@ -53,6 +56,7 @@ void Engine::draw_warning_text(int waveSize)
     // The count stands under the warning's words after its first ones.
     TTF_SizeText(textFont, " Be Careful ...   ", &x, &h);
     draw_text(textFont, count, textColor, x, warningSurface->h - TTF_FontHeight(textFont), warningSurface);
+    SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, warningKey);
     warningCount = waveSize;
     warningTextDrawn = true;
 }

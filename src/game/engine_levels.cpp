@@ -186,6 +186,7 @@ void Engine::restart_levels()
 
 void Engine::play_from(int level_, int frame, bool stageOpened)
 {
+    finish_loading();
     restart_levels();
     level = level_;
     int* const counter = level_frame(level);

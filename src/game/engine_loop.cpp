@@ -105,6 +105,9 @@ void Engine::handle_events()
         back_to_menu();
     else if (gameState == MENU)
     {
+        // What the menu has not loaded yet is loaded now, before the game's
+        // first frame.
+        finish_loading();
         // A game whose gun is gone is over, and none has been started on
         // a fresh engine: SELECT starts a new one, at the chosen setting.
         if (tufek.is_hit() || !gameUnderWay)
@@ -203,7 +206,7 @@ void Engine::game_menu()
     const int W = Velmor::getScreen_WIDTH();
 
     Velmor::draw_surface(0, 0, menu, screen);
-    draw_kept_text(creditsText, W - scrollX, 60, screen);
+    draw_kept_text(creditsText != NULL ? creditsText : creditsStart, W - scrollX, 60, screen);
     SDL_Surface* setting = settingTexts[difficulty_.setting()][gameUnderWay && !tufek.is_hit() ? 1 : 0];
     if (setting != NULL)
         draw_kept_text(setting, (W - setting->w) / 2, SETTING_LINE_Y, screen);
@@ -215,10 +218,18 @@ void Engine::game_menu()
     if (keysText != NULL)
         draw_kept_text(keysText, (W - keysText->w) / 2, Velmor::getScreen_HEIGHT() - keysText->h - 2, screen);
     scrollX += 2;
+    // The menu's first frame is shown as soon as it can be; from the next
+    // one on, the game's own pictures, sounds and texts load while it plays.
+    if (scrollX > 2)
+        load_slice();
 }
 
 void Engine::game_main()
 {
+    // The loop starts no game before the loading is done; a game frame
+    // asked for directly finishes it first.
+    if (!loaded())
+        finish_loading();
     const size_t aircraft = airEnemies.size();
     const int shownOpacity = draw_backgrounds();
 

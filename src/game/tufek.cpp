@@ -39,7 +39,7 @@ Tufek::Tufek()
     hit_box.w = 50;
     hit_box.h = 30;
 
-    explosion = ResLoad::picture(Res::EXPLOSION2);
+    // The gun's own explosion is taken later (load_late).
     explosion_frame = ExplosionStrip::first_frame();
 
     destroy_sound = Velmor::load_soundfx(Res::SOUND_EXPLODE1);
@@ -48,6 +48,12 @@ Tufek::Tufek()
     cooled_sound = Velmor::load_soundfx(Res::SOUND_COOLED);
 
     stand_ready(LIVES);
+}
+
+void Tufek::load_late()
+{
+    if (explosion == NULL)
+        explosion = ResLoad::picture(Res::EXPLOSION2);
 }
 
 // Where a gun stands before its first move, and how it is then: upright,
@@ -273,6 +279,7 @@ bool Tufek::heat_bar_shown()
 // Five bursts over the gun, all on the same frame of the strip.
 void Tufek::draw_burst(SDL_Surface* screen)
 {
+    load_late();
     Velmor::draw_surface(base_x, base_y, explosion, screen, &explosion_frame);
     Velmor::draw_surface(base_x + 8, base_y - 16, explosion, screen, &explosion_frame);
     Velmor::draw_surface(base_x + 32, base_y - 8, explosion, screen, &explosion_frame);

@@ -41,6 +41,9 @@ public:
     // cool, upright, its shells idle and its cross in the middle.
     void rearm();
     void rearm(int lives);
+    // The gun's own explosion is seen only at its end: its picture is taken
+    // after construction, while the menu plays (or at its first need).
+    void load_late();
     // The lives a gun starts with.
     static const int LIVES = 3;
 

@@ -64,11 +64,21 @@ bool ResCache::takes_rgb_way(SDL_Surface* loaded, SDL_Surface* target)
 
 SDL_Surface* ResCache::rgb_in_format(SDL_Surface* loaded, SDL_Surface* target)
 {
+    SDL_Surface* converted = rgb_surface(loaded, target);
+    if (converted != NULL)
+        rgb_rows(loaded, converted, 0, loaded->h);
+    return converted;
+}
+
+SDL_Surface* ResCache::rgb_surface(SDL_Surface* loaded, SDL_Surface* target)
+{
     const SDL_PixelFormat* f = target->format;
-    SDL_Surface* converted =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 16, f->Rmask, f->Gmask, f->Bmask, 0);
-    if (converted == NULL)
-        return NULL;
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 16, f->Rmask, f->Gmask, f->Bmask, 0);
+}
+
+void ResCache::rgb_rows(SDL_Surface* loaded, SDL_Surface* converted, int first, int count)
+{
+    const SDL_PixelFormat* f = converted->format;
     // Each channel cut to its bits and moved to its place, as SDL packs a
     // colour into a pixel: looked up, a table a channel.
     Uint16 red[256], green[256], blue[256];
@@ -80,7 +90,7 @@ SDL_Surface* ResCache::rgb_in_format(SDL_Surface* loaded, SDL_Surface* target)
     }
     if (SDL_MUSTLOCK(loaded))
         SDL_LockSurface(loaded);
-    for (int y = 0; y < loaded->h; ++y)
+    for (int y = first; y < first + count && y < loaded->h; ++y)
     {
         const Uint8* from = static_cast<const Uint8*>(loaded->pixels) + y * loaded->pitch;
         Uint16* to = reinterpret_cast<Uint16*>(static_cast<Uint8*>(converted->pixels) + y * converted->pitch);
@@ -89,7 +99,21 @@ SDL_Surface* ResCache::rgb_in_format(SDL_Surface* loaded, SDL_Surface* target)
     }
     if (SDL_MUSTLOCK(loaded))
         SDL_UnlockSurface(loaded);
-    return converted;
+}
+
+SDL_Surface* ResCache::in_format(SDL_Surface* picture, SDL_Surface* screen)
+{
+    // Decoded JPEGs onto a 16-bit surface: a faster way to SDL's pixels.
+    if (takes_rgb_way(picture, screen))
+        return rgb_in_format(picture, screen);
+#ifdef SKARVO_CONSOLE
+    return SDL_DisplayFormat(picture);
+#else
+    if (screen == NULL)
+        return NULL;
+    const Uint32 kept = picture->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCELOK);
+    return SDL_ConvertSurface(picture, screen->format, kept);
+#endif
 }
 
 SDL_Surface* ResCache::copy_picture(SDL_Surface* kept)

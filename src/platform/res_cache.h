@@ -34,6 +34,14 @@ public:
     // The picture in `target`'s format with the pixels SDL's conversion
     // gives, through a lookup table a channel.
     static SDL_Surface* rgb_in_format(SDL_Surface* loaded, SDL_Surface* target);
+    // The same a band of rows at a time: a surface of the loaded picture's
+    // size in `target`'s format, and `count` of its rows from `first` on.
+    static SDL_Surface* rgb_surface(SDL_Surface* loaded, SDL_Surface* target);
+    static void rgb_rows(SDL_Surface* loaded, SDL_Surface* converted, int first, int count);
+    // A decoded picture converted to the format of `screen`, the surface
+    // the game draws on (the display's on the console, the game's own on a
+    // desktop); null without a screen.
+    static SDL_Surface* in_format(SDL_Surface* picture, SDL_Surface* screen);
     // A new surface with the kept one's size, format, key, alpha and pixels.
     static SDL_Surface* copy_picture(SDL_Surface* kept);
     // A new chunk of the caller's own over the kept samples. Nobody writes

@@ -4,31 +4,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "SDL_image.h"
 
 #include "report.h"
+#include "picture_bands.h"
 #include "res_cache.h"
 
 namespace
 {
-// The picture converted to the format of the surface the game draws on: the
-// display's on the console, the game's own on a desktop.
-SDL_Surface* in_screen_format(SDL_Surface* picture, SDL_Surface* screen)
-{
-    // Decoded JPEGs onto a 16-bit surface: a faster way to SDL's pixels.
-    if (ResCache::takes_rgb_way(picture, screen))
-        return ResCache::rgb_in_format(picture, screen);
-#ifdef SKARVO_CONSOLE
-    return SDL_DisplayFormat(picture);
-#else
-    if (screen == NULL)
-        return NULL;
-    const Uint32 kept = picture->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCELOK);
-    return SDL_ConvertSurface(picture, screen->format, kept);
-#endif
-}
-
 // What a keyed copy is made for: the file and its key.
 std::string keyed_use(const std::string& path, int r, int g, int b)
 {
@@ -36,9 +21,39 @@ std::string keyed_use(const std::string& path, int r, int g, int b)
     snprintf(key, sizeof key, "#%d,%d,%d", r & 0xFF, g & 0xFF, b & 0xFF);
     return path + key;
 }
+
+bool ends_with(const std::string& text, const char* end)
+{
+    const std::string tail(end);
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-ResLoader::ResLoader() : held(NULL)
+#ifndef __EMSCRIPTEN__
+// The whole file's bytes; false when it cannot be read.
+bool read_whole(const std::string& path, std::vector<char>& bytes)
+{
+    FILE* in = fopen(path.c_str(), "rb");
+    if (in == NULL)
+        return false;
+    char block[16384];
+    size_t n = 0;
+    while ((n = fread(block, 1, sizeof block, in)) > 0)
+        bytes.insert(bytes.end(), block, block + n);
+    const bool read = ferror(in) == 0;
+    fclose(in);
+    return read;
+}
+
+#endif
+
+void cannot_load_music(const std::string& path)
+{
+    Report::error("Music load error! File: " + path);
+    exit(1);
+}
+}
+
+ResLoader::ResLoader() : held(NULL), bands(NULL)
 {
 }
 
@@ -51,6 +66,8 @@ ResCache& ResLoader::cache()
 
 void ResLoader::forget()
 {
+    delete bands;
+    bands = NULL;
     delete held;
     held = NULL;
 }
@@ -60,6 +77,15 @@ void ResLoader::forget()
 SDL_Surface* ResLoader::picture(const std::string& path, SDL_Surface* screen)
 {
     SDL_Surface* kept = cache().find_picture(path);
+    // JPEGs go through the band decoder, all bands at once; a picture
+    // still being decoded in bands is finished.
+    if (kept == NULL && (ends_with(path, ".jpg") || (bands != NULL && bands->path() == path)))
+    {
+        preload_part(path, bands_rows_all(), screen);
+        kept = cache().find_picture(path);
+        if (kept == NULL)
+            return NULL;
+    }
     if (kept == NULL)
     {
         SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -68,7 +94,7 @@ SDL_Surface* ResLoader::picture(const std::string& path, SDL_Surface* screen)
             Report::error("Image load error!  File: " + path);
             exit(1);
         }
-        kept = in_screen_format(loaded, screen);
+        kept = ResCache::in_format(loaded, screen);
         SDL_FreeSurface(loaded);
         if (kept == NULL)
             return NULL;
@@ -127,6 +153,40 @@ void ResLoader::preload_picture(const std::string& path, SDL_Surface* screen)
     SDL_FreeSurface(picture(path, screen));
 }
 
+bool ResLoader::preload_part(const std::string& path, int rows, SDL_Surface* screen)
+{
+    if (cache().find_picture(path) != NULL)
+        return true;
+    if (bands != NULL && bands->path() != path)
+        preload_part(bands->path(), bands_rows_all(), screen);
+    // The file is read and its header decoded in a share of its own.
+    if (bands == NULL)
+    {
+        bands = PictureBands::open(path, screen);
+        // Pictures of other kinds are decoded whole.
+        if (bands == NULL)
+        {
+            preload_picture(path, screen);
+            return true;
+        }
+        if (rows < bands_rows_all())
+            return false;
+    }
+    if (!bands->decode(rows))
+        return false;
+    SDL_Surface* picture = bands->take();
+    delete bands;
+    bands = NULL;
+    if (picture != NULL)
+        cache().keep_picture(path, picture);
+    return true;
+}
+
+int ResLoader::bands_rows_all()
+{
+    return 1 << 30;
+}
+
 void ResLoader::preload_sound(const std::string& path)
 {
     Mix_FreeChunk(sound(path));
@@ -161,11 +221,26 @@ Mix_Chunk* ResLoader::sound(const std::string& path)
 
 Mix_Music* ResLoader::music(const std::string& path)
 {
+#ifndef __EMSCRIPTEN__
+    // A tracker module is read whole and handed to the mixer from memory:
+    // it reads the file a byte at a time, far slower from a file than from
+    // memory. The mixer keeps nothing of the bytes once it has loaded it.
+    if (ends_with(path, ".xm"))
+    {
+        std::vector<char> bytes;
+        if (!read_whole(path, bytes) || bytes.empty())
+            cannot_load_music(path);
+        SDL_RWops* from = SDL_RWFromConstMem(&bytes[0], static_cast<int>(bytes.size()));
+        Mix_Music* music = from != NULL ? Mix_LoadMUS_RW(from) : NULL;
+        if (from != NULL)
+            SDL_RWclose(from);
+        if (music == NULL)
+            cannot_load_music(path);
+        return music;
+    }
+#endif
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (music == NULL)
-    {
-        Report::error("Music load error! File: " + path);
-        exit(1);
-    }
+        cannot_load_music(path);
     return music;
 }

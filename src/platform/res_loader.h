@@ -9,6 +9,7 @@
 #include "SDL_mixer.h"
 #include "SDL_ttf.h"
 
+class PictureBands;
 class ResCache;
 
 // The game's pictures, sounds, fonts and tunes read from their files. A
@@ -29,6 +30,11 @@ public:
     // mapped for blits onto `screen` (and its runs encoded).
     void stock(const std::string& path, int r, int g, int b, int count, SDL_Surface* screen, int screen_width);
     void preload_picture(const std::string& path, SDL_Surface* screen);
+    // Decodes up to `rows` more rows of a JPEG or PNG picture (any other
+    // whole) and keeps it once complete; true when it is kept. The file is
+    // read in a share of its own. One picture is decoded in bands at a
+    // time: another one asked for finishes it.
+    bool preload_part(const std::string& path, int rows, SDL_Surface* screen);
 
     Mix_Chunk* sound(const std::string& path);
     void preload_sound(const std::string& path);
@@ -47,8 +53,12 @@ private:
     ResCache& cache();
     SDL_Surface* keyed_copy(const std::string& path, int r, int g, int b, SDL_Surface* screen, int screen_width);
 
+    static int bands_rows_all();
+
     // Made on first use; null after forget.
     ResCache* held;
+    // The picture being decoded in bands, or null.
+    PictureBands* bands;
 };
 
 #endif

@@ -295,6 +295,51 @@ void Velmor::preload_image(std::string path)
     LOADER.preload_picture(path, SCREEN);
 }
 
+bool Velmor::preload_image_part(std::string path, int rows)
+{
+    return LOADER.preload_part(path, rows, SCREEN);
+}
+
+void Velmor::prepare_blits(SDL_Surface* picture)
+{
+    if (picture == NULL || SCREEN == NULL)
+        return;
+    // A blit of nothing maps the picture to the screen (and encodes its runs).
+    SDL_Rect nothing;
+    nothing.x = 0;
+    nothing.y = 0;
+    nothing.w = 0;
+    nothing.h = 0;
+    SDL_Rect at = nothing;
+    SDL_LowerBlit(picture, &nothing, SCREEN, &at);
+}
+
+void Velmor::warm_glyphs(TTF_Font* font, const std::string& text)
+{
+#ifdef __EMSCRIPTEN__
+    // The browser draws texts itself and keeps no glyphs for them.
+    (void)font;
+    (void)text;
+    return;
+#endif
+    if (font == NULL)
+        return;
+    SDL_Color white;
+    white.r = 255;
+    white.g = 255;
+    white.b = 255;
+    white.unused = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const Uint16 ch = static_cast<Uint8>(text[i]);
+        if (text.find(text[i]) < i)
+            continue;
+        SDL_Surface* glyph = TTF_RenderGlyph_Solid(font, ch, white);
+        if (glyph != NULL)
+            SDL_FreeSurface(glyph);
+    }
+}
+
 void Velmor::preload_soundfx(std::string path)
 {
     LOADER.preload_sound(path);

@@ -83,6 +83,17 @@ public:
     // ahead of its first use, so that no frame waits for it.
     static void preload_image(std::string path);
     static void preload_soundfx(std::string path);
+    // A share of a preload: up to `rows` more rows of a picture (decoded in
+    // bands; the file read in a share of its own). True once the picture is
+    // kept; a load of it before then finishes it at once.
+    static bool preload_image_part(std::string path, int rows);
+    // Makes the blits of `picture` onto the screen ready now (mapped to the
+    // screen's format, its runs encoded if it is keyed so), not on its first
+    // blit.
+    static void prepare_blits(SDL_Surface* picture);
+    // Renders the glyphs of `text` into the font's own store, so that texts
+    // made of them later render without drawing a glyph afresh.
+    static void warm_glyphs(TTF_Font* font, const std::string& text);
     // Makes one more keyed copy of the picture ahead of need, while fewer
     // than `count` wait: mapped for blits onto the screen (and run-length
     // encoded), so that the frame that takes it neither copies nor encodes.

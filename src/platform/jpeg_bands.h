@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Copyright (C) 2026 The Skarvo developers
+#ifndef JPEG_BANDS_H
+#define JPEG_BANDS_H
+
+#include "picture_bands.h"
+
+// A JPEG picture in bands. The rows come out as IMG_Load gives them
+// (24-bit, bytes red, green, blue); on a 16-bit screen they are put in its
+// format at once, row by row, as the loader's lookup tables put them.
+class JpegBands : public PictureBands
+{
+public:
+    // Opens `path`, to be converted for `screen` (may be null).
+    JpegBands(const std::string& path, SDL_Surface* screen);
+    ~JpegBands();
+
+    const std::string& path() const;
+    bool decode(int rows);
+    SDL_Surface* take();
+
+private:
+    JpegBands(const JpegBands&);
+    JpegBands& operator=(const JpegBands&);
+
+    struct Decoder;
+
+    std::string file;
+    SDL_Surface* target;
+    Decoder* decoder;
+    // The rows as decoded, and (on a 16-bit screen) in the screen's format.
+    SDL_Surface* decoded;
+    SDL_Surface* converted;
+    bool done;
+};
+
+#endif
