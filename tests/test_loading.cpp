@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,24 @@ struct Outcome
     std::string err;
 };
 
+// What a program wrote, less the lines a sanitizer's runtime writes of its
+// own ("==pid==..."): a forked child of a process with threads gets a
+// leak checker's notes about them at exit, whichever way it ends.
+std::string without_sanitizer_lines(const std::string& err)
+{
+    std::istringstream lines(err);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t close = line.size() > 2 && line.compare(0, 2, "==") == 0 ? line.find("==", 2) : std::string::npos;
+        const bool ownNote = close != std::string::npos && close > 2 &&
+                             line.find_first_not_of("0123456789", 2) == close;
+        if (!ownNote)
+            kept += line + "\n";
+    }
+    return kept;
+}
+
 // Runs `work` in a child process; its exit status (-1 if it did not exit)
 // and what it wrote on standard error.
 Outcome in_child(const std::function<void()>& work)
@@ -195,7 +214,7 @@ Outcome in_child(const std::function<void()>& work)
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return Outcome{ WIFEXITED(status) ? WEXITSTATUS(status) : -1, err };
+    return Outcome{ WIFEXITED(status) ? WEXITSTATUS(status) : -1, without_sanitizer_lines(err) };
 }
 }
 
