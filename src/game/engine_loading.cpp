@@ -89,7 +89,9 @@ void Engine::plan_loading(const std::string& smallGlyphs)
     add_step(LOAD_WARNING_TEXT);
     add_glyph_steps(planned, bigFont, GAME_OVER_TEXT);
     add_step(LOAD_GAME_OVER_TEXT);
-    add_step(LOAD_GAME_OVER_BLITS);
+    // The overlay's runs, a strip a slice.
+    for (int i = 0; i < GAME_OVER_STRIPS; ++i)
+        add_step(LOAD_GAME_OVER_BLITS, NULL, i);
     add_glyph_steps(planned, textFont, Velmor::quit_again_line());
     add_step(LOAD_PAUSED_TEXTS);
     loadStep = 0;
@@ -247,11 +249,10 @@ void Engine::do_step(const LoadStep& step)
     case LOAD_GAME_OVER_TEXT:
         gameOverText = TTF_RenderText_Solid(bigFont, GAME_OVER_TEXT, gameOverColor);
         // The text never changes: it goes on its overlay now.
-        draw_kept_text(gameOverText, 0, 0, gameOverSurface);
-        gameOverTextDrawn = true;
+        draw_game_over_text();
         break;
     case LOAD_GAME_OVER_BLITS:
-        Velmor::prepare_blits(gameOverSurface);
+        Velmor::prepare_blits(gameOverStrips[step.part]);
         break;
     case LOAD_PAUSED_TEXTS:
         render_paused_texts();
