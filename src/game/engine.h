@@ -226,6 +226,7 @@ private:
         LOAD_BANDS,
         LOAD_CREDITS,
         LOAD_GUN_EXPLOSION,
+        LOAD_GUN_SHELLS,
         LOAD_WIDE_BACK01,
         LOAD_WIDE_BACK02,
         LOAD_PICTURE,

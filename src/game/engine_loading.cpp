@@ -77,6 +77,7 @@ void Engine::plan_loading(const std::string& smallGlyphs)
     for (size_t i = 0; i < sizeof(PLAY_SOUNDS) / sizeof(PLAY_SOUNDS[0]); ++i)
         add_step(LOAD_SOUND, PLAY_SOUNDS[i]);
     add_step(LOAD_GUN_EXPLOSION);
+    add_step(LOAD_GUN_SHELLS);
     add_glyph_steps(planned, textFont, "0123456789");
     add_step(LOAD_LANDED_COUNT);
     add_glyph_steps(planned, smallFont, "THIS GAME LEVEL MEN HELICOPTERS BOMBERS YOUR BEST SO FAR! 0123456789 (GENTLE "
@@ -212,6 +213,9 @@ void Engine::do_step(const LoadStep& step)
         break;
     case LOAD_GUN_EXPLOSION:
         tufek.load_late();
+        break;
+    case LOAD_GUN_SHELLS:
+        tufek.load_shells();
         break;
     case LOAD_WIDE_BACK01:
         compose_step(wideBack01, back01, Res::BACK01, step.part);
