@@ -180,7 +180,6 @@ TEST_P(BurstTest, PlaysEightFramesOneAStepWhereItWasHitThenEnds)
 {
     const BurstCase& c = GetParam();
     std::unique_ptr<Bursting> b(c.make());
-    ASSERT_NE(b->strip(), nullptr);
     EXPECT_EQ(b->window().w, c.width);
     EXPECT_EQ(b->window().h, c.height);
 
@@ -190,6 +189,9 @@ TEST_P(BurstTest, PlaysEightFramesOneAStepWhereItWasHitThenEnds)
         ASSERT_TRUE(b->showing()) << "frame " << k;
         SDL_FillRect(screen, NULL, 0);
         b->draw(screen);
+        // A shell takes its burst's picture at its first burst, if the
+        // gun has not had it taken before.
+        ASSERT_NE(b->strip(), nullptr) << "frame " << k;
         const Shown n = shown(screen, b->strip(), make_rect(c.step * k, 0, c.width, c.height), b->x(), b->y());
         ASSERT_GT(n.opaque, 0) << "frame " << k;
         EXPECT_EQ(n.opaque, n.same) << "frame " << k;

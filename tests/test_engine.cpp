@@ -78,33 +78,47 @@ TEST_F(EngineTest, WideBackgroundsMirrorTheirOuterThirds)
 TEST_F(EngineTest, OverlaysAreEmptyAndKeyedOnTheirFill)
 {
     engine->finish_loading();
-    // The game-over text never changes: it is on its overlay from the
-    // loading on, and the overlay's runs are encoded then, not on its first
-    // blit in a game.
-    if (!sdl12_over_sdl2())
-        EXPECT_TRUE(engine->gameOverSurface->flags & SDL_RLEACCEL);
     int textW = 0, textH = 0;
     ASSERT_EQ(TTF_SizeText(engine->bigFont, " Game   Over ", &textW, &textH), 0);
-    for (auto [s, k, w, h] : { std::tuple(engine->warningSurface, engine->warningKey, 0, 0),
-                               std::tuple(engine->gameOverSurface, engine->gameOverKey, textW, textH) })
+    // The warning's overlay, then the game-over overlay's strips, each with
+    // the row of the overlay it starts at.
+    std::vector<std::tuple<SDL_Surface*, Uint32, int, int, int>> overlays;
+    overlays.push_back(std::tuple(engine->warningSurface, engine->warningKey, 0, 0, 0));
+    int stripTop = 0;
+    for (SDL_Surface* strip : engine->gameOverStrips)
+    {
+        ASSERT_NE(strip, nullptr);
+        // The text never changes: it is on its overlay from the loading on,
+        // and each strip's runs are encoded then, not on its first blit in
+        // a game.
+        if (!sdl12_over_sdl2())
+            EXPECT_TRUE(strip->flags & SDL_RLEACCEL);
+        EXPECT_EQ(strip->w, 500);
+        overlays.push_back(std::tuple(strip, engine->gameOverKey, textW, textH, stripTop));
+        stripTop += strip->h;
+    }
+    EXPECT_EQ(stripTop, 100);
+    // Points off the text's box, on the warning's overlay and on the
+    // game-over strips together.
+    int drawn[2] = { 0, 0 };
+    for (auto [s, k, w, h, top] : overlays)
     {
         EXPECT_EQ(s->format->colorkey, k);
         EXPECT_TRUE(s->flags & SDL_SRCCOLORKEY);
         EXPECT_EQ(k, SDL_MapRGB(s->format, 0, 0, 0));
-        int drawn = 0;
         for (int y = 0; y < s->h; y += 3)
             for (int x = 0; x < s->w; x += 3)
             {
-                if (x < w && y < h)
-                    drawn += pixel(s, x, y) != k;
+                if (x < w && top + y < h)
+                    drawn[s != engine->warningSurface] += pixel(s, x, y) != k;
                 else
-                    ASSERT_EQ(pixel(s, x, y), k) << x << "," << y;
+                    ASSERT_EQ(pixel(s, x, y), k) << x << "," << top + y;
             }
-        EXPECT_EQ(drawn > 0, w > 0);
     }
+    EXPECT_EQ(drawn[0], 0);
+    EXPECT_GT(drawn[1], 0);
     EXPECT_EQ(engine->warningSurface->w, 500);
     EXPECT_EQ(engine->warningSurface->h, 40);
-    EXPECT_EQ(engine->gameOverSurface->h, 100);
 }
 
 TEST_F(EngineTest, FirstGameFrameShowsTheBattlefieldAsLoaded)

@@ -162,7 +162,18 @@ TEST_F(EngineTest, GameOverFramesShowWhatTheyShowedDrawnAfresh)
         game_frames(1);
         backgrounds_afresh(*engine, view, 255, want);
         SDL_Surface* overlay = overlay_afresh(500, 100, engine->bigFont, " Game   Over ", rgb(255, 0, 0));
-        ASSERT_EQ(differing(engine->gameOverSurface, overlay, make_rect(0, 0, 500, 100)), 0) << "frame " << frame;
+        // The overlay is kept in strips, one under the other: together they
+        // hold the overlay drawn whole.
+        int stripTop = 0;
+        for (SDL_Surface* strip : engine->gameOverStrips)
+        {
+            int wrong = 0;
+            overlay_pixels(strip, 0, -stripTop, overlay, whole(overlay), [&](Uint32 p, Uint32 q) { wrong += p != q; });
+            ASSERT_EQ(strip->w, 500);
+            ASSERT_EQ(wrong, 0) << "frame " << frame << ", strip at row " << stripTop;
+            stripTop += strip->h;
+        }
+        ASSERT_EQ(stripTop, 100);
         Velmor::draw_surface(90, Engine::GAME_OVER_Y, overlay, want);
         SDL_FreeSurface(overlay);
         ASSERT_EQ(differing(screen, want, make_rect(0, Engine::GAME_OVER_Y, 320, 40)), 0)

@@ -14,7 +14,6 @@ BulletFlak::BulletFlak()
 {
     body = SDL_CreateRGBSurface(0, 2, 6, Velmor::getScreen_BPP(), 0, 0, 0, 0);
     sprite = SDL_CreateRGBSurface(0, body->h * 3, body->h * 3, Velmor::getScreen_BPP(), 0, 0, 0, 0);
-    explosion = ResLoad::picture(Res::EXPLOSION);
 
     explosion_frame.x = 0;
     explosion_frame.y = 0;
@@ -37,6 +36,12 @@ BulletFlak::BulletFlak()
 
     exploding = false;
     set = false;
+}
+
+void BulletFlak::load_late()
+{
+    if (explosion == NULL)
+        explosion = ResLoad::picture(Res::EXPLOSION);
 }
 
 BulletFlak::~BulletFlak()
@@ -131,6 +136,7 @@ void BulletFlak::draw(SDL_Surface* screen)
         return;
     }
 
+    load_late();
     Velmor::draw_surface(x, y, explosion, screen, &explosion_frame);
     if (Velmor::step_strip(explosion_frame, frame_time, 50, 8, 64))
         set = false;

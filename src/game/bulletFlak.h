@@ -20,6 +20,9 @@ public:
     void draw(SDL_Surface* screen);
     // Back in the pool, neither flying nor bursting.
     void stand_down();
+    // The burst's picture is seen only in a game: it is taken after
+    // construction, while the menu plays (or at its first need).
+    void load_late();
 
 protected:
     SDL_Surface* body;

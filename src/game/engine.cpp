@@ -85,7 +85,8 @@ Engine::Engine(SDL_Surface* screen_)
     back01 = NULL;
     back02 = NULL;
     warningSurface = NULL;
-    gameOverSurface = NULL;
+    for (int i = 0; i < GAME_OVER_STRIPS; ++i)
+        gameOverStrips[i] = NULL;
     warningKey = 0;
     gameOverKey = 0;
     sirenMusic = NULL;
@@ -144,7 +145,8 @@ Engine::~Engine()
     SDL_FreeSurface(wideBack02);
     SDL_FreeSurface(menu);
     SDL_FreeSurface(warningSurface);
-    SDL_FreeSurface(gameOverSurface);
+    for (int i = 0; i < GAME_OVER_STRIPS; ++i)
+        SDL_FreeSurface(gameOverStrips[i]);
     // The mixer would hold Mix_FreeMusic until a fade-out in progress ends:
     // the tune stops first, so that quitting is never held up by it.
     Mix_HaltMusic();
@@ -161,13 +163,25 @@ Engine::~Engine()
 void Engine::make_overlays()
 {
     warningSurface = create_surface(500, 40);
-    gameOverSurface = create_surface(500, 100);
     warningKey = SDL_MapRGB(warningSurface->format, 0, 0, 0);
     SDL_FillRect(warningSurface, NULL, warningKey);
-    gameOverKey = SDL_MapRGB(gameOverSurface->format, 0, 0, 0);
-    SDL_FillRect(gameOverSurface, NULL, gameOverKey);
     SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, warningKey);
-    SDL_SetColorKey(gameOverSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, gameOverKey);
+    for (int i = 0; i < GAME_OVER_STRIPS; ++i)
+    {
+        gameOverStrips[i] = create_surface(GAME_OVER_W, GAME_OVER_H / GAME_OVER_STRIPS);
+        gameOverKey = SDL_MapRGB(gameOverStrips[i]->format, 0, 0, 0);
+        SDL_FillRect(gameOverStrips[i], NULL, gameOverKey);
+        SDL_SetColorKey(gameOverStrips[i], SDL_SRCCOLORKEY | SDL_RLEACCEL, gameOverKey);
+    }
+}
+
+// Each strip takes the rows of the text that fall on it.
+void Engine::draw_game_over_text()
+{
+    const int stripH = GAME_OVER_H / GAME_OVER_STRIPS;
+    for (int i = 0; i < GAME_OVER_STRIPS; ++i)
+        draw_kept_text(gameOverText, 0, -i * stripH, gameOverStrips[i]);
+    gameOverTextDrawn = true;
 }
 
 // The menu's lines while a game is paused: the setting it was started at,

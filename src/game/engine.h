@@ -71,7 +71,13 @@ public:
 
     SDL_Surface* screen;
     SDL_Surface* warningSurface;
-    SDL_Surface* gameOverSurface;
+    // The game-over overlay (500 x 100), kept as horizontal strips drawn one
+    // under the other: each strip's runs are encoded in a loading slice of
+    // its own, where the whole overlay's would overrun a frame.
+    static const int GAME_OVER_STRIPS = 4;
+    static const int GAME_OVER_W = 500;
+    static const int GAME_OVER_H = 100;
+    SDL_Surface* gameOverStrips[GAME_OVER_STRIPS];
     bool quit;
     TTF_Font* smallFont;
     TTF_Font* textFont;
@@ -220,6 +226,7 @@ private:
         LOAD_BANDS,
         LOAD_CREDITS,
         LOAD_GUN_EXPLOSION,
+        LOAD_GUN_SHELLS,
         LOAD_WIDE_BACK01,
         LOAD_WIDE_BACK02,
         LOAD_PICTURE,
@@ -257,6 +264,8 @@ private:
     void add_glyph_steps(std::map<TTF_Font*, std::string>& planned, TTF_Font* font, const char* text);
     void do_step(const LoadStep& step);
     void make_overlays();
+    // The game-over text drawn on the overlay's strips, each its share of it.
+    void draw_game_over_text();
     void render_paused_texts();
     static const char* const START_MSG;
     static const char* const SCROLL_STR;

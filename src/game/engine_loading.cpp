@@ -77,6 +77,7 @@ void Engine::plan_loading(const std::string& smallGlyphs)
     for (size_t i = 0; i < sizeof(PLAY_SOUNDS) / sizeof(PLAY_SOUNDS[0]); ++i)
         add_step(LOAD_SOUND, PLAY_SOUNDS[i]);
     add_step(LOAD_GUN_EXPLOSION);
+    add_step(LOAD_GUN_SHELLS);
     add_glyph_steps(planned, textFont, "0123456789");
     add_step(LOAD_LANDED_COUNT);
     add_glyph_steps(planned, smallFont, "THIS GAME LEVEL MEN HELICOPTERS BOMBERS YOUR BEST SO FAR! 0123456789 (GENTLE "
@@ -89,7 +90,9 @@ void Engine::plan_loading(const std::string& smallGlyphs)
     add_step(LOAD_WARNING_TEXT);
     add_glyph_steps(planned, bigFont, GAME_OVER_TEXT);
     add_step(LOAD_GAME_OVER_TEXT);
-    add_step(LOAD_GAME_OVER_BLITS);
+    // The overlay's runs, a strip a slice.
+    for (int i = 0; i < GAME_OVER_STRIPS; ++i)
+        add_step(LOAD_GAME_OVER_BLITS, NULL, i);
     add_glyph_steps(planned, textFont, Velmor::quit_again_line());
     add_step(LOAD_PAUSED_TEXTS);
     loadStep = 0;
@@ -211,6 +214,9 @@ void Engine::do_step(const LoadStep& step)
     case LOAD_GUN_EXPLOSION:
         tufek.load_late();
         break;
+    case LOAD_GUN_SHELLS:
+        tufek.load_shells();
+        break;
     case LOAD_WIDE_BACK01:
         compose_step(wideBack01, back01, Res::BACK01, step.part);
         break;
@@ -247,11 +253,10 @@ void Engine::do_step(const LoadStep& step)
     case LOAD_GAME_OVER_TEXT:
         gameOverText = TTF_RenderText_Solid(bigFont, GAME_OVER_TEXT, gameOverColor);
         // The text never changes: it goes on its overlay now.
-        draw_kept_text(gameOverText, 0, 0, gameOverSurface);
-        gameOverTextDrawn = true;
+        draw_game_over_text();
         break;
     case LOAD_GAME_OVER_BLITS:
-        Velmor::prepare_blits(gameOverSurface);
+        Velmor::prepare_blits(gameOverStrips[step.part]);
         break;
     case LOAD_PAUSED_TEXTS:
         render_paused_texts();

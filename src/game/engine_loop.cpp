@@ -271,7 +271,8 @@ void Engine::game_main()
 void Engine::draw_game_over()
 {
     if (!gameOverTextDrawn)
-        draw_kept_text(gameOverText, 0, 0, gameOverSurface);
-    gameOverTextDrawn = true;
-    Velmor::draw_surface(90, GAME_OVER_Y, gameOverSurface, screen);
+        draw_game_over_text();
+    const int stripH = GAME_OVER_H / GAME_OVER_STRIPS;
+    for (int i = 0; i < GAME_OVER_STRIPS; ++i)
+        Velmor::draw_surface(90, GAME_OVER_Y + i * stripH, gameOverStrips[i], screen);
 }

@@ -56,6 +56,12 @@ void Tufek::load_late()
         explosion = ResLoad::picture(Res::EXPLOSION2);
 }
 
+void Tufek::load_shells()
+{
+    for (int i = 0; i < SHELL_COUNT; i++)
+        shells[i].load_late();
+}
+
 // Where a gun stands before its first move, and how it is then: upright,
 // cool, unlocked, with all its lives.
 void Tufek::stand_ready(int lives)

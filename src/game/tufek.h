@@ -44,6 +44,8 @@ public:
     // The gun's own explosion is seen only at its end: its picture is taken
     // after construction, while the menu plays (or at its first need).
     void load_late();
+    // The shells' bursts, taken the same way.
+    void load_shells();
     // The lives a gun starts with.
     static const int LIVES = 3;
 
