@@ -8,6 +8,9 @@
 // A JPEG picture in bands. The rows come out as IMG_Load gives them
 // (24-bit, bytes red, green, blue); on a 16-bit screen they are put in its
 // format at once, row by row, as the loader's lookup tables put them.
+// One source per platform, chosen by the build: jpeg_bands.cpp in desktop/
+// (the desktop's and the console's, through libjpeg) and web/ (the
+// browser's, the whole picture through IMG_Load in the first band).
 class JpegBands : public PictureBands
 {
 public:

@@ -9,6 +9,9 @@
 // for a 16-bit screen (all the generator writes) comes a band at a time,
 // each row put in the screen's format through its palette as SDL converts
 // it; any other is decoded whole by IMG_Load in the first band.
+// One source per platform, chosen by the build: png_bands.cpp in desktop/
+// (the desktop's and the console's, through libpng) and web/ (the
+// browser's, the whole picture through IMG_Load in the first band).
 class PngBands : public PictureBands
 {
 public:
