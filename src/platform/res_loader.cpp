@@ -11,6 +11,7 @@
 #include "report.h"
 #include "picture_bands.h"
 #include "res_cache.h"
+#include "whole_file.h"
 
 namespace
 {
@@ -27,24 +28,6 @@ bool ends_with(const std::string& text, const char* end)
     const std::string tail(end);
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
-
-#ifndef __EMSCRIPTEN__
-// The whole file's bytes; false when it cannot be read.
-bool read_whole(const std::string& path, std::vector<char>& bytes)
-{
-    FILE* in = fopen(path.c_str(), "rb");
-    if (in == NULL)
-        return false;
-    char block[16384];
-    size_t n = 0;
-    while ((n = fread(block, 1, sizeof block, in)) > 0)
-        bytes.insert(bytes.end(), block, block + n);
-    const bool read = ferror(in) == 0;
-    fclose(in);
-    return read;
-}
-
-#endif
 
 void cannot_load_music(const std::string& path)
 {
@@ -227,8 +210,8 @@ Mix_Music* ResLoader::music(const std::string& path)
     // memory. The mixer keeps nothing of the bytes once it has loaded it.
     if (ends_with(path, ".xm"))
     {
-        std::vector<char> bytes;
-        if (!read_whole(path, bytes) || bytes.empty())
+        std::vector<unsigned char> bytes;
+        if (!WholeFile::read(path, bytes) || bytes.empty())
             cannot_load_music(path);
         SDL_RWops* from = SDL_RWFromConstMem(&bytes[0], static_cast<int>(bytes.size()));
         Mix_Music* music = from != NULL ? Mix_LoadMUS_RW(from) : NULL;

@@ -163,3 +163,17 @@ void WholeFile::sweep(const std::string& folder, const std::string& name)
             unlink(path.c_str());
     }
 }
+
+bool WholeFile::read(const std::string& path, std::vector<unsigned char>& bytes)
+{
+    FILE* in = fopen(path.c_str(), "rb");
+    if (in == NULL)
+        return false;
+    unsigned char block[16384];
+    size_t n = 0;
+    while ((n = fread(block, 1, sizeof block, in)) > 0)
+        bytes.insert(bytes.end(), block, block + n);
+    const bool read = ferror(in) == 0;
+    fclose(in);
+    return read;
+}

@@ -4,6 +4,7 @@
 #define WHOLE_FILE_H
 
 #include <string>
+#include <vector>
 
 // A file written whole or not at all: the new content goes into a new file
 // beside it (NAME.new-XXXXXX), is flushed to the disk, renamed over the old
@@ -26,6 +27,8 @@ public:
     static bool has_leftovers(const std::string& folder, const std::string& name);
     // True for a name this class gives the new files of `name`.
     static bool leftover_name(const std::string& entry, const std::string& name);
+    // A file's bytes, all of them; false when it cannot be opened or read.
+    static bool read(const std::string& path, std::vector<unsigned char>& bytes);
 
 private:
     WholeFile();

@@ -11,6 +11,7 @@
 
 #include "report.h"
 #include "res_cache.h"
+#include "whole_file.h"
 
 namespace
 {
@@ -74,19 +75,6 @@ void term_source(j_decompress_ptr)
 {
 }
 
-bool read_whole(const std::string& path, std::vector<unsigned char>& bytes)
-{
-    FILE* in = fopen(path.c_str(), "rb");
-    if (in == NULL)
-        return false;
-    unsigned char block[16384];
-    size_t n = 0;
-    while ((n = fread(block, 1, sizeof block, in)) > 0)
-        bytes.insert(bytes.end(), block, block + n);
-    const bool read = ferror(in) == 0;
-    fclose(in);
-    return read;
-}
 }
 
 struct JpegBands::Decoder
@@ -100,7 +88,7 @@ struct JpegBands::Decoder
 JpegBands::JpegBands(const std::string& path_, SDL_Surface* screen)
     : file(path_), target(screen), decoder(new Decoder()), decoded(NULL), converted(NULL), done(false)
 {
-    if (!read_whole(file, decoder->bytes) || decoder->bytes.empty())
+    if (!WholeFile::read(file, decoder->bytes) || decoder->bytes.empty())
         cannot_load(file);
     jpeg_decompress_struct& info = decoder->info;
     info.err = jpeg_std_error(&decoder->errors.manager);

@@ -13,6 +13,7 @@
 
 #include "report.h"
 #include "res_cache.h"
+#include "whole_file.h"
 
 namespace
 {
@@ -53,20 +54,6 @@ void read_bytes(png_structp png, png_bytep out, png_size_t n)
     source->at += taken;
 }
 
-bool read_whole(const std::string& path, std::vector<unsigned char>& bytes)
-{
-    FILE* in = fopen(path.c_str(), "rb");
-    if (in == NULL)
-        return false;
-    unsigned char block[16384];
-    size_t n = 0;
-    while ((n = fread(block, 1, sizeof block, in)) > 0)
-        bytes.insert(bytes.end(), block, block + n);
-    const bool read = ferror(in) == 0;
-    fclose(in);
-    return read;
-}
-
 // A 16-bit software surface without alpha: the way the rows go straight in.
 bool takes_16_bit_way(SDL_Surface* target)
 {
@@ -93,7 +80,7 @@ PngBands::PngBands(const std::string& path_, SDL_Surface* screen)
     decoder = new Decoder();
     decoder->source.at = 0;
     std::vector<unsigned char>& bytes = decoder->source.bytes;
-    if (!read_whole(file, bytes) || bytes.size() < 8 || png_sig_cmp(&bytes[0], 0, 8) != 0)
+    if (!WholeFile::read(file, bytes) || bytes.size() < 8 || png_sig_cmp(&bytes[0], 0, 8) != 0)
         cannot_load(file);
     decoder->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &file, on_error, on_warning);
     if (decoder->png == NULL)
