@@ -121,7 +121,7 @@ struct GunBurst : Bursting
     GunBurst()
     {
         // Its explosion taken as the engine's loading takes it, before a game.
-        g.load_late();
+        g.load_explosion();
         Velmor::set_clock(10);
         g.fire();
         g.draw(Velmor::getScreen());

@@ -262,11 +262,11 @@ TEST_P(WarningCountTest, TheWarningTellsTheWavesSize)
     game_frames(1);
     char count[32];
     snprintf(count, sizeof count, wave == 1 ? "%d BOMBER" : "%d BOMBERS", wave);
-    const SDL_Rect at = find_text(engine->warningSurface, engine->textFont, count, rect(0, 16, 500, 24));
+    // On the screen, where the warning's overlay stands at (5, 100): the
+    // count on its last rows, under the warning's own line.
+    const SDL_Rect at = find_text(screen, engine->textFont, count, rect(5, 116, 315, 24));
     EXPECT_TRUE(found(at)) << count;
-    // Under the warning's own line, which stays as it always was.
-    EXPECT_TRUE(found(find_text(engine->warningSurface, engine->textFont, " Be Careful ...   They are Coming ! ",
-                                rect(0, 0, 500, 21))));
+    EXPECT_TRUE(found(find_text(screen, engine->textFont, " Be Careful ...   They are Coming ! ", rect(5, 100, 315, 21))));
 
     engine->boss1Frame = 1100;
     game_frames(1);

@@ -75,34 +75,33 @@ TEST_F(EngineTest, WideBackgroundsMirrorTheirOuterThirds)
         }
 }
 
-TEST_F(EngineTest, OverlaysAreEmptyAndKeyedOnTheirFill)
+TEST_F(EngineTest, OverlaysHoldTheirTextsAndAreKeyedOnTheirFill)
 {
     engine->finish_loading();
-    int textW = 0, textH = 0;
-    ASSERT_EQ(TTF_SizeText(engine->bigFont, " Game   Over ", &textW, &textH), 0);
+    int overW = 0, overH = 0, warnW = 0, warnH = 0;
+    ASSERT_EQ(TTF_SizeText(engine->bigFont, " Game   Over ", &overW, &overH), 0);
+    ASSERT_EQ(TTF_SizeText(engine->textFont, " Be Careful ...   They are Coming ! ", &warnW, &warnH), 0);
     // The warning's overlay, then the game-over overlay's strips, each with
-    // the row of the overlay it starts at.
+    // its text's box and the row of the overlay it starts at.
     std::vector<std::tuple<SDL_Surface*, Uint32, int, int, int>> overlays;
-    overlays.push_back(std::tuple(engine->warningSurface, engine->warningKey, 0, 0, 0));
+    overlays.push_back(std::tuple(engine->warningSurface, engine->warningKey, warnW, warnH, 0));
     int stripTop = 0;
     for (SDL_Surface* strip : engine->gameOverStrips)
     {
         ASSERT_NE(strip, nullptr);
-        // The text never changes: it is on its overlay from the loading on,
-        // and each strip's runs are encoded then, not on its first blit in
-        // a game.
-        if (!sdl12_over_sdl2())
-            EXPECT_TRUE(strip->flags & SDL_RLEACCEL);
         EXPECT_EQ(strip->w, 500);
-        overlays.push_back(std::tuple(strip, engine->gameOverKey, textW, textH, stripTop));
+        overlays.push_back(std::tuple(strip, engine->gameOverKey, overW, overH, stripTop));
         stripTop += strip->h;
     }
     EXPECT_EQ(stripTop, 100);
-    // Points off the text's box, on the warning's overlay and on the
-    // game-over strips together.
+    // The texts never change: they are on their overlays from the loading
+    // on, and each overlay's runs are encoded then, not on its first blit
+    // in a game. Off the text's box there is nothing but the key.
     int drawn[2] = { 0, 0 };
     for (auto [s, k, w, h, top] : overlays)
     {
+        if (!sdl12_over_sdl2())
+            EXPECT_TRUE(s->flags & SDL_RLEACCEL);
         EXPECT_EQ(s->format->colorkey, k);
         EXPECT_TRUE(s->flags & SDL_SRCCOLORKEY);
         EXPECT_EQ(k, SDL_MapRGB(s->format, 0, 0, 0));
@@ -115,7 +114,7 @@ TEST_F(EngineTest, OverlaysAreEmptyAndKeyedOnTheirFill)
                     ASSERT_EQ(pixel(s, x, y), k) << x << "," << top + y;
             }
     }
-    EXPECT_EQ(drawn[0], 0);
+    EXPECT_GT(drawn[0], 0);
     EXPECT_GT(drawn[1], 0);
     EXPECT_EQ(engine->warningSurface->w, 500);
     EXPECT_EQ(engine->warningSurface->h, 40);

@@ -130,14 +130,14 @@ TEST_F(EngineTest, BossStageFramesShowWhatTheyShowedDrawnAfresh)
         game_frames(1);
         backgrounds_afresh(*engine, view, 255, want);
         SDL_Surface* overlay = overlay_afresh(500, 40, engine->textFont, warningText, rgb(255, 255, 255));
-        // Under its last words, the size of the wave.
+        // Under its last words, the size of the wave: one overlay holding
+        // both, as the player sees it.
         char count[32];
         snprintf(count, sizeof count, engine->wave_size() == 1 ? "%d BOMBER" : "%d BOMBERS", engine->wave_size());
         int lead = 0, lineH = 0;
         TTF_SizeText(engine->textFont, " Be Careful ...   ", &lead, &lineH);
         Velmor::draw_surface_once(lead, 40 - TTF_FontHeight(engine->textFont),
                                   TTF_RenderText_Solid(engine->textFont, count, rgb(255, 255, 255)), overlay);
-        ASSERT_EQ(differing(engine->warningSurface, overlay, make_rect(0, 0, 500, 40)), 0) << "frame " << frame;
         Velmor::set_alpha(overlay, alpha);
         Velmor::draw_surface(5, 100, overlay, want);
         SDL_FreeSurface(overlay);

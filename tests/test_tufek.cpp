@@ -14,8 +14,11 @@ static const bool handClock = (Velmor::set_clock(0), true);
 
 namespace {
 
+// A gun as a game has it: what the menu's loading takes after construction
+// taken too.
 struct Gun : Tufek
 {
+    Gun() { load_late(); }
     using Tufek::health;
     using Tufek::barrel;
     using Tufek::base;

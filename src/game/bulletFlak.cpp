@@ -12,22 +12,14 @@ BulletFlak::BulletFlak()
     : Bullet(), body(NULL), sprite(NULL), explosion(NULL), frame_time(0),
       colour_key(0), colour_index(0)
 {
-    body = SDL_CreateRGBSurface(0, 2, 6, Velmor::getScreen_BPP(), 0, 0, 0, 0);
-    sprite = SDL_CreateRGBSurface(0, body->h * 3, body->h * 3, Velmor::getScreen_BPP(), 0, 0, 0, 0);
-
     explosion_frame.x = 0;
     explosion_frame.y = 0;
     explosion_frame.w = 8;
     explosion_frame.h = 8;
     frame_time = 0;
 
-    colour_key = SDL_MapRGB(sprite->format, 255, 0, 255);
-    SDL_SetColorKey(sprite, SDL_SRCCOLORKEY | SDL_RLEACCEL, colour_key);
-
-    // Yellow to dark red over 120 draws; green falls four times as fast.
     for (int i = 0; i < 120; i++)
-        colours[i] = SDL_MapRGB(body->format, (Uint8)(240 - i / 2), (Uint8)(240 - 2 * i), 0);
-
+        colours[i] = 0;
     for (int k = 0; k < 3; k++)
     {
         trail_x[k] = 0;
@@ -38,7 +30,22 @@ BulletFlak::BulletFlak()
     set = false;
 }
 
-void BulletFlak::load_late()
+void BulletFlak::make_surfaces()
+{
+    if (body != NULL)
+        return;
+    body = SDL_CreateRGBSurface(0, BODY_W, BODY_H, Velmor::getScreen_BPP(), 0, 0, 0, 0);
+    sprite = SDL_CreateRGBSurface(0, BODY_H * 3, BODY_H * 3, Velmor::getScreen_BPP(), 0, 0, 0, 0);
+
+    colour_key = SDL_MapRGB(sprite->format, 255, 0, 255);
+    SDL_SetColorKey(sprite, SDL_SRCCOLORKEY | SDL_RLEACCEL, colour_key);
+
+    // Yellow to dark red over 120 draws; green falls four times as fast.
+    for (int i = 0; i < 120; i++)
+        colours[i] = SDL_MapRGB(body->format, (Uint8)(240 - i / 2), (Uint8)(240 - 2 * i), 0);
+}
+
+void BulletFlak::load_burst()
 {
     if (explosion == NULL)
         explosion = ResLoad::picture(Res::EXPLOSION);
@@ -54,6 +61,7 @@ BulletFlak::~BulletFlak()
 // Launches (or restarts) the shell from (x, y) along the given angle.
 void BulletFlak::setfBullet(int x, int y, float angle)
 {
+    make_surfaces();
     SDL_FillRect(sprite, NULL, colour_key);
 
     start_x = x;
@@ -69,8 +77,8 @@ void BulletFlak::setfBullet(int x, int y, float angle)
     exploding = false;
     this->angle = angle;
 
-    rect.w = (Uint16)body->w;
-    rect.h = (Uint16)body->w;
+    rect.w = (Uint16)BODY_W;
+    rect.h = (Uint16)BODY_W;
 }
 
 void BulletFlak::stand_down()
@@ -105,7 +113,7 @@ void BulletFlak::move()
     distance += 4;
 
     // Fired upwards only, so the bottom edge needs no test.
-    if (x < -body->w || x > Velmor::getScreen_WIDTH() || y < -body->h)
+    if (x < -BODY_W || x > Velmor::getScreen_WIDTH() || y < -BODY_H)
         set = false;
 }
 
@@ -136,7 +144,7 @@ void BulletFlak::draw(SDL_Surface* screen)
         return;
     }
 
-    load_late();
+    load_burst();
     Velmor::draw_surface(x, y, explosion, screen, &explosion_frame);
     if (Velmor::step_strip(explosion_frame, frame_time, 50, 8, 64))
         set = false;

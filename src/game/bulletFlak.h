@@ -20,11 +20,16 @@ public:
     void draw(SDL_Surface* screen);
     // Back in the pool, neither flying nor bursting.
     void stand_down();
-    // The burst's picture is seen only in a game: it is taken after
-    // construction, while the menu plays (or at its first need).
-    void load_late();
+    // The shell's small surfaces and colours, and its burst's picture, are
+    // seen only in a game: they are made after construction, while the menu
+    // plays (or at their first need).
+    void make_surfaces();
+    void load_burst();
 
 protected:
+    // The body's size: a short streak, two pixels by six.
+    enum { BODY_W = 2, BODY_H = 6 };
+
     SDL_Surface* body;
     SDL_Surface* sprite;
     SDL_Surface* explosion;

@@ -85,6 +85,11 @@ Engine::Engine(SDL_Surface* screen_)
     back01 = NULL;
     back02 = NULL;
     warningSurface = NULL;
+    warningCountSurface = NULL;
+    warningCountAt.x = 0;
+    warningCountAt.y = 0;
+    warningCountAt.w = 0;
+    warningCountAt.h = 0;
     for (int i = 0; i < GAME_OVER_STRIPS; ++i)
         gameOverStrips[i] = NULL;
     warningKey = 0;
@@ -145,6 +150,7 @@ Engine::~Engine()
     SDL_FreeSurface(wideBack02);
     SDL_FreeSurface(menu);
     SDL_FreeSurface(warningSurface);
+    SDL_FreeSurface(warningCountSurface);
     for (int i = 0; i < GAME_OVER_STRIPS; ++i)
         SDL_FreeSurface(gameOverStrips[i]);
     // The mixer would hold Mix_FreeMusic until a fade-out in progress ends:
@@ -162,17 +168,21 @@ Engine::~Engine()
 // black, so only the text drawn on them shows.
 void Engine::make_overlays()
 {
-    warningSurface = create_surface(500, 40);
-    warningKey = SDL_MapRGB(warningSurface->format, 0, 0, 0);
-    SDL_FillRect(warningSurface, NULL, warningKey);
-    SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, warningKey);
+    warningSurface = make_overlay(500, 40, warningKey);
     for (int i = 0; i < GAME_OVER_STRIPS; ++i)
-    {
-        gameOverStrips[i] = create_surface(GAME_OVER_W, GAME_OVER_H / GAME_OVER_STRIPS);
-        gameOverKey = SDL_MapRGB(gameOverStrips[i]->format, 0, 0, 0);
-        SDL_FillRect(gameOverStrips[i], NULL, gameOverKey);
-        SDL_SetColorKey(gameOverStrips[i], SDL_SRCCOLORKEY | SDL_RLEACCEL, gameOverKey);
-    }
+        gameOverStrips[i] = make_overlay(GAME_OVER_W, GAME_OVER_H / GAME_OVER_STRIPS, gameOverKey);
+}
+
+// An overlay of its own: black, with black as its colour key (`key`).
+SDL_Surface* Engine::make_overlay(int w, int h, Uint32& key)
+{
+    SDL_Surface* overlay = create_surface(w, h);
+    if (overlay == NULL)
+        return NULL;
+    key = SDL_MapRGB(overlay->format, 0, 0, 0);
+    SDL_FillRect(overlay, NULL, key);
+    SDL_SetColorKey(overlay, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
+    return overlay;
 }
 
 // Each strip takes the rows of the text that fall on it.

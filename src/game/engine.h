@@ -71,6 +71,17 @@ public:
 
     SDL_Surface* screen;
     SDL_Surface* warningSurface;
+    // How many bombers are coming, on a small overlay of its own that stands
+    // under the warning's last words, drawn with the warning's alpha. Its
+    // pixels never meet the warning's text, so the two show what one
+    // overlay holding both would; the warning's own overlay is drawn on and
+    // encoded while the menu loads, and only this one is made in a game,
+    // when the number changes.
+    SDL_Surface* warningCountSurface;
+    SDL_Rect warningCountAt;
+    // Where the warning's overlay stands on the screen.
+    static const int WARNING_X = 5;
+    static const int WARNING_Y = 100;
     // The game-over overlay (500 x 100), kept as horizontal strips drawn one
     // under the other: each strip's runs are encoded in a loading slice of
     // its own, where the whole overlay's would overrun a frame.
@@ -184,7 +195,7 @@ private:
     void count_down(AirEnemy* aircraft);
     void start_pressed_on_menu();
     void explain_first_landing();
-    void draw_warning_text(int waveSize);
+    void draw_warning_count(int waveSize);
     // The level script's frame counter of level `which` (1 to 3); null for
     // any other.
     int* level_frame(int which);
@@ -225,8 +236,10 @@ private:
     {
         LOAD_BANDS,
         LOAD_CREDITS,
-        LOAD_GUN_EXPLOSION,
+        LOAD_GUN_MARKS,
         LOAD_GUN_SHELLS,
+        LOAD_GUN_EXPLOSION,
+        LOAD_GUN_BURSTS,
         LOAD_WIDE_BACK01,
         LOAD_WIDE_BACK02,
         LOAD_PICTURE,
@@ -238,6 +251,7 @@ private:
         LOAD_SIREN,
         LOAD_OVERLAYS,
         LOAD_WARNING_TEXT,
+        LOAD_WARNING_BLITS,
         LOAD_GAME_OVER_TEXT,
         LOAD_GAME_OVER_BLITS,
         LOAD_PAUSED_TEXTS
@@ -264,6 +278,7 @@ private:
     void add_glyph_steps(std::map<TTF_Font*, std::string>& planned, TTF_Font* font, const char* text);
     void do_step(const LoadStep& step);
     void make_overlays();
+    static SDL_Surface* make_overlay(int w, int h, Uint32& key);
     // The game-over text drawn on the overlay's strips, each its share of it.
     void draw_game_over_text();
     void render_paused_texts();

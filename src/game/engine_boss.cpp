@@ -40,25 +40,28 @@ void Engine::send_level1_wave(int waveSize)
     }
 }
 
-// The warning on its overlay, and under its last words how many bombers
-// are coming. Drawn again only when the number changes.
-void Engine::draw_warning_text(int waveSize)
+// How many bombers are coming, under the warning's last words. Made again
+// only when the number changes.
+void Engine::draw_warning_count(int waveSize)
 {
-    // Drawn on without its runs, which every drawing on it would otherwise
-    // decode and encode again; encoded once when the text is on it.
-    SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY, warningKey);
-    SDL_FillRect(warningSurface, NULL, warningKey);
-    draw_kept_text(warningText, 0, 0, warningSurface);
+    SDL_FreeSurface(warningCountSurface);
+    warningCountSurface = NULL;
+    warningCount = waveSize;
     char count[32];
     snprintf(count, sizeof count, waveSize == 1 ? "%d BOMBER" : "%d BOMBERS", waveSize);
-    int x = 0;
+    int w = 0;
     int h = 0;
-    // The count stands under the warning's words after its first ones.
-    TTF_SizeText(textFont, " Be Careful ...   ", &x, &h);
-    draw_text(textFont, count, textColor, x, warningSurface->h - TTF_FontHeight(textFont), warningSurface);
-    SDL_SetColorKey(warningSurface, SDL_SRCCOLORKEY | SDL_RLEACCEL, warningKey);
-    warningCount = waveSize;
-    warningTextDrawn = true;
+    if (TTF_SizeText(textFont, count, &w, &h) != 0 || w <= 0 || h <= 0)
+        return;
+    warningCountSurface = make_overlay(w, h, warningKey);
+    if (warningCountSurface == NULL)
+        return;
+    draw_text(textFont, count, textColor, 0, 0, warningCountSurface);
+    // It stands after the warning's first words, on the overlay's last rows.
+    int lead = 0;
+    TTF_SizeText(textFont, " Be Careful ...   ", &lead, &h);
+    warningCountAt.x = static_cast<Sint16>(WARNING_X + lead);
+    warningCountAt.y = static_cast<Sint16>(WARNING_Y + warningSurface->h - TTF_FontHeight(textFont));
 }
 
 void Engine::manage_bosslevels(int waveSize)
@@ -72,12 +75,17 @@ void Engine::manage_bosslevels(int waveSize)
         if (!bombersSent)
         {
             if (warningCount != waveSize)
-                draw_warning_text(waveSize);
+                draw_warning_count(waveSize);
             // A pan speed of 0 means the pan has already run and stopped.
             if (panSpeed != 0)
                 panning = true;
             Velmor::set_alpha(warningSurface, warningAlpha);
-            Velmor::draw_surface(5, 100, warningSurface, screen);
+            Velmor::draw_surface(WARNING_X, WARNING_Y, warningSurface, screen);
+            if (warningCountSurface != NULL)
+            {
+                Velmor::set_alpha(warningCountSurface, warningAlpha);
+                Velmor::draw_surface(warningCountAt.x, warningCountAt.y, warningCountSurface, screen);
+            }
         }
 
         const int half = panSpeed / 2;

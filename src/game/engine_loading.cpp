@@ -76,8 +76,10 @@ void Engine::plan_loading(const std::string& smallGlyphs)
     }
     for (size_t i = 0; i < sizeof(PLAY_SOUNDS) / sizeof(PLAY_SOUNDS[0]); ++i)
         add_step(LOAD_SOUND, PLAY_SOUNDS[i]);
-    add_step(LOAD_GUN_EXPLOSION);
+    add_step(LOAD_GUN_MARKS);
     add_step(LOAD_GUN_SHELLS);
+    add_step(LOAD_GUN_EXPLOSION);
+    add_step(LOAD_GUN_BURSTS);
     add_glyph_steps(planned, textFont, "0123456789");
     add_step(LOAD_LANDED_COUNT);
     add_glyph_steps(planned, smallFont, "THIS GAME LEVEL MEN HELICOPTERS BOMBERS YOUR BEST SO FAR! 0123456789 (GENTLE "
@@ -88,6 +90,7 @@ void Engine::plan_loading(const std::string& smallGlyphs)
     add_glyph_steps(planned, textFont, WARNING_TEXT);
     add_glyph_steps(planned, textFont, "BOMBERS");
     add_step(LOAD_WARNING_TEXT);
+    add_step(LOAD_WARNING_BLITS);
     add_glyph_steps(planned, bigFont, GAME_OVER_TEXT);
     add_step(LOAD_GAME_OVER_TEXT);
     // The overlay's runs, a strip a slice.
@@ -211,11 +214,17 @@ void Engine::do_step(const LoadStep& step)
             creditsStart = NULL;
         }
         break;
-    case LOAD_GUN_EXPLOSION:
-        tufek.load_late();
+    case LOAD_GUN_MARKS:
+        tufek.load_marks();
         break;
     case LOAD_GUN_SHELLS:
-        tufek.load_shells();
+        tufek.make_shells();
+        break;
+    case LOAD_GUN_EXPLOSION:
+        tufek.load_explosion();
+        break;
+    case LOAD_GUN_BURSTS:
+        tufek.load_bursts();
         break;
     case LOAD_WIDE_BACK01:
         compose_step(wideBack01, back01, Res::BACK01, step.part);
@@ -249,6 +258,15 @@ void Engine::do_step(const LoadStep& step)
         break;
     case LOAD_WARNING_TEXT:
         warningText = TTF_RenderText_Solid(textFont, WARNING_TEXT, textColor);
+        // The warning never changes either: it goes on its overlay now.
+        draw_kept_text(warningText, 0, 0, warningSurface);
+        warningTextDrawn = true;
+        break;
+    case LOAD_WARNING_BLITS:
+        // With the alpha of its first frame in a game: SDL encodes the runs
+        // again when a surface first takes an alpha.
+        Velmor::set_alpha(warningSurface, 0);
+        Velmor::prepare_blits(warningSurface);
         break;
     case LOAD_GAME_OVER_TEXT:
         gameOverText = TTF_RenderText_Solid(bigFont, GAME_OVER_TEXT, gameOverColor);

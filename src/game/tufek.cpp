@@ -26,9 +26,6 @@ Tufek::Tufek()
     // The barrel keeps its magenta; it is left out when the barrel is turned.
     barrel = ResLoad::picture(Res::SILAH);
     base = ResLoad::picture(Res::BASE);
-    cross = ResLoad::picture(Res::TARGET_CROSS);
-    gauge = ResLoad::picture(Res::TEMPER);
-    life_icon = ResLoad::picture(Res::MINI_SILAH);
 
     heat_bar = SDL_CreateRGBSurface(0, base ? base->w : 0, 6, Velmor::getScreen_BPP(), 0, 0, 0, 0);
     Velmor::set_alpha(heat_bar, 175);
@@ -39,7 +36,8 @@ Tufek::Tufek()
     hit_box.w = 50;
     hit_box.h = 30;
 
-    // The gun's own explosion is taken later (load_late).
+    // The cross, the gauge, the life icons, the gun's own explosion and its
+    // shells' surfaces are taken later (load_late).
     explosion_frame = ExplosionStrip::first_frame();
 
     destroy_sound = Velmor::load_soundfx(Res::SOUND_EXPLODE1);
@@ -50,16 +48,39 @@ Tufek::Tufek()
     stand_ready(LIVES);
 }
 
-void Tufek::load_late()
+void Tufek::load_marks()
+{
+    if (cross != NULL)
+        return;
+    cross = ResLoad::picture(Res::TARGET_CROSS);
+    gauge = ResLoad::picture(Res::TEMPER);
+    life_icon = ResLoad::picture(Res::MINI_SILAH);
+}
+
+void Tufek::make_shells()
+{
+    for (int i = 0; i < SHELL_COUNT; i++)
+        shells[i].make_surfaces();
+}
+
+void Tufek::load_explosion()
 {
     if (explosion == NULL)
         explosion = ResLoad::picture(Res::EXPLOSION2);
 }
 
-void Tufek::load_shells()
+void Tufek::load_bursts()
 {
     for (int i = 0; i < SHELL_COUNT; i++)
-        shells[i].load_late();
+        shells[i].load_burst();
+}
+
+void Tufek::load_late()
+{
+    load_marks();
+    make_shells();
+    load_explosion();
+    load_bursts();
 }
 
 // Where a gun stands before its first move, and how it is then: upright,
@@ -285,7 +306,7 @@ bool Tufek::heat_bar_shown()
 // Five bursts over the gun, all on the same frame of the strip.
 void Tufek::draw_burst(SDL_Surface* screen)
 {
-    load_late();
+    load_explosion();
     Velmor::draw_surface(base_x, base_y, explosion, screen, &explosion_frame);
     Velmor::draw_surface(base_x + 8, base_y - 16, explosion, screen, &explosion_frame);
     Velmor::draw_surface(base_x + 32, base_y - 8, explosion, screen, &explosion_frame);
@@ -312,6 +333,7 @@ void Tufek::draw(SDL_Surface* screen)
     }
 
     cool_down();
+    load_marks();
 
     for (int i = 0; i < SHELL_COUNT; i++)
     {
@@ -335,6 +357,7 @@ void Tufek::draw(SDL_Surface* screen)
 // One small gun per life, from the top right corner leftwards.
 void Tufek::draw_health(SDL_Surface* screen)
 {
+    load_marks();
     if (!life_icon)
         return;
     int w = Velmor::getScreen_WIDTH();

@@ -41,11 +41,18 @@ public:
     // cool, upright, its shells idle and its cross in the middle.
     void rearm();
     void rearm(int lives);
-    // The gun's own explosion is seen only at its end: its picture is taken
-    // after construction, while the menu plays (or at its first need).
+    // What is seen only in a game is taken after construction, while the
+    // menu plays, a piece a frame (or at its first need): the cross, the
+    // gauge and the life icons;
+    void load_marks();
+    // the shells' own small surfaces and colours;
+    void make_shells();
+    // the gun's own explosion, seen only at its end;
+    void load_explosion();
+    // the shells' bursts.
+    void load_bursts();
+    // All of them at once.
     void load_late();
-    // The shells' bursts, taken the same way.
-    void load_shells();
     // The lives a gun starts with.
     static const int LIVES = 3;
 
