@@ -18,23 +18,12 @@ public:
     JpegBands(const std::string& path, SDL_Surface* screen);
     ~JpegBands();
 
-    const std::string& path() const;
     bool decode(int rows);
-    SDL_Surface* take();
 
 private:
-    JpegBands(const JpegBands&);
-    JpegBands& operator=(const JpegBands&);
-
     struct Decoder;
 
-    std::string file;
-    SDL_Surface* target;
     Decoder* decoder;
-    // The rows as decoded, and (on a 16-bit screen) in the screen's format.
-    SDL_Surface* decoded;
-    SDL_Surface* converted;
-    bool done;
 };
 
 #endif

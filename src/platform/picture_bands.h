@@ -16,19 +16,38 @@
 class PictureBands
 {
 public:
-    virtual ~PictureBands() {}
+    virtual ~PictureBands();
 
     // The decoder for `path` by its name's ending (null for other files),
     // converting for `screen` (may be null).
     static PictureBands* open(const std::string& path, SDL_Surface* screen);
 
-    virtual const std::string& path() const = 0;
+    const std::string& path() const;
     // Decodes up to `rows` more rows; true once the picture is complete.
     virtual bool decode(int rows) = 0;
     // The finished picture in the screen's format (or as decoded, when
     // there is no screen to convert for); the caller owns it. Null before
     // the picture is complete, or when the conversion failed.
-    virtual SDL_Surface* take() = 0;
+    SDL_Surface* take();
+
+protected:
+    PictureBands(const std::string& path, SDL_Surface* screen);
+    // The whole picture at once, through IMG_Load: the browser's way, and
+    // the way of a picture the band decoders do not take.
+    void decode_whole();
+
+    std::string file;
+    SDL_Surface* target;
+    // The picture as decoded, and, when the decoder puts its rows in the
+    // screen's format as they come, in that format; take() converts the
+    // decoded one otherwise.
+    SDL_Surface* decoded;
+    SDL_Surface* converted;
+    bool done;
+
+private:
+    PictureBands(const PictureBands&);
+    PictureBands& operator=(const PictureBands&);
 };
 
 #endif

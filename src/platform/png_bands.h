@@ -18,24 +18,12 @@ public:
     PngBands(const std::string& path, SDL_Surface* screen);
     ~PngBands();
 
-    const std::string& path() const;
     bool decode(int rows);
-    SDL_Surface* take();
 
 private:
-    PngBands(const PngBands&);
-    PngBands& operator=(const PngBands&);
-
     struct Decoder;
 
-    std::string file;
-    SDL_Surface* target;
     Decoder* decoder;
-    // The picture decoded whole, when it is not decoded in bands.
-    SDL_Surface* decoded;
-    SDL_Surface* converted;
-    int rowsDone;
-    bool done;
 };
 
 #endif

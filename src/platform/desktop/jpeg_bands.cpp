@@ -86,7 +86,7 @@ struct JpegBands::Decoder
 };
 
 JpegBands::JpegBands(const std::string& path_, SDL_Surface* screen)
-    : file(path_), target(screen), decoder(new Decoder()), decoded(NULL), converted(NULL), done(false)
+    : PictureBands(path_, screen), decoder(new Decoder())
 {
     if (!WholeFile::read(file, decoder->bytes) || decoder->bytes.empty())
         cannot_load(file);
@@ -131,15 +131,6 @@ JpegBands::~JpegBands()
         jpeg_destroy_decompress(&decoder->info);
         delete decoder;
     }
-    if (decoded != NULL)
-        SDL_FreeSurface(decoded);
-    if (converted != NULL)
-        SDL_FreeSurface(converted);
-}
-
-const std::string& JpegBands::path() const
-{
-    return file;
 }
 
 bool JpegBands::decode(int rows)
@@ -165,21 +156,4 @@ bool JpegBands::decode(int rows)
     decoder = NULL;
     done = true;
     return true;
-}
-
-SDL_Surface* JpegBands::take()
-{
-    if (!done)
-        return NULL;
-    SDL_Surface* picture = NULL;
-    if (converted != NULL)
-    {
-        picture = converted;
-        converted = NULL;
-    }
-    else
-    {
-        picture = ResCache::in_format(decoded, target);
-    }
-    return picture;
 }

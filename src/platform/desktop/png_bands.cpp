@@ -9,8 +9,6 @@
 
 #include <png.h>
 
-#include "SDL_image.h"
-
 #include "report.h"
 #include "res_cache.h"
 #include "whole_file.h"
@@ -70,15 +68,18 @@ struct PngBands::Decoder
     // Each palette entry in the screen's format, as SDL's conversion maps it.
     Uint16 map[256];
     std::vector<png_byte> row;
+    // The rows read so far.
+    int rowsDone;
 };
 
 PngBands::PngBands(const std::string& path_, SDL_Surface* screen)
-    : file(path_), target(screen), decoder(NULL), decoded(NULL), converted(NULL), rowsDone(0), done(false)
+    : PictureBands(path_, screen), decoder(NULL)
 {
     if (!takes_16_bit_way(target))
         return;
     decoder = new Decoder();
     decoder->source.at = 0;
+    decoder->rowsDone = 0;
     std::vector<unsigned char>& bytes = decoder->source.bytes;
     if (!WholeFile::read(file, bytes) || bytes.size() < 8 || png_sig_cmp(&bytes[0], 0, 8) != 0)
         cannot_load(file);
@@ -132,15 +133,6 @@ PngBands::~PngBands()
         png_destroy_read_struct(&decoder->png, &decoder->info, NULL);
         delete decoder;
     }
-    if (decoded != NULL)
-        SDL_FreeSurface(decoded);
-    if (converted != NULL)
-        SDL_FreeSurface(converted);
-}
-
-const std::string& PngBands::path() const
-{
-    return file;
 }
 
 bool PngBands::decode(int rows)
@@ -149,12 +141,10 @@ bool PngBands::decode(int rows)
         return true;
     if (decoder == NULL)
     {
-        decoded = IMG_Load(file.c_str());
-        if (decoded == NULL)
-            cannot_load(file);
-        done = true;
+        decode_whole();
         return true;
     }
+    int& rowsDone = decoder->rowsDone;
     for (int i = 0; i < rows && rowsDone < converted->h; ++i, ++rowsDone)
     {
         png_read_row(decoder->png, &decoder->row[0], NULL);
@@ -170,21 +160,4 @@ bool PngBands::decode(int rows)
     decoder = NULL;
     done = true;
     return true;
-}
-
-SDL_Surface* PngBands::take()
-{
-    if (!done)
-        return NULL;
-    SDL_Surface* picture = NULL;
-    if (converted != NULL)
-    {
-        picture = converted;
-        converted = NULL;
-    }
-    else
-    {
-        picture = ResCache::in_format(decoded, target);
-    }
-    return picture;
 }
