@@ -3,7 +3,8 @@
 # Copyright (C) 2026 The Skarvo developers
 """Figures of the web build (build-web/), for docs/performance.md: the size
 of each of the page's files (and gzip-compressed), the time from loading
-the page to its first menu frame in headless Chromium, the share of a core
+the page to its first menu frame in headless Chromium (and the part of it
+from the game's own start, when its code starts SDL), the share of a core
 the whole browser takes on the still menu (10 s) and what a menu frame
 costs there, and what a drawn frame costs in the page over a scripted
 minute of play.
@@ -48,7 +49,7 @@ def first_frame_ms(browser, url):
     browser.navigate(url)
     if not browser.wait_for("typeof Module !== 'undefined' && Module.framesShown && Module.framesShown() > 0", 90):
         raise RuntimeError("the page showed no frame")
-    return browser.evaluate("Module.firstFrameTime()")
+    return browser.evaluate("[Module.firstFrameTime(), Module.firstFrameTime() - Module.gameStartTime()]")
 
 
 def browser_cpu_seconds(root):
@@ -138,9 +139,13 @@ def main():
     server = Server(args.build_web, isolated=True)
     browser = Browser()
     try:
-        loads = [first_frame_ms(browser, server.url) for _ in range(LOADS)]
+        both = [first_frame_ms(browser, server.url) for _ in range(LOADS)]
+        loads = [page for page, _ in both]
+        games = [game for _, game in both]
         print("\nLoad to first menu frame (ms, %d loads): median %.0f, slowest %.0f" %
               (LOADS, statistics.median(loads), max(loads)))
+        print("  of which the game's own start (SDL started to the first menu frame): median %.0f, slowest %.0f" %
+              (statistics.median(games), max(games)))
         share, menu_cost = idle_menu(browser)
         print("Idle menu: %.1f %% of a core (the whole browser), a menu frame's median cost %.3f ms" %
               (share, menu_cost))

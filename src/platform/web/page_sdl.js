@@ -12,8 +12,10 @@ var SkarvoPage = {
     woken: 0,
     frameCosts: [],
     framesShown: 0,
-    // performance.now() (from the page's start) when the first frame was shown.
+    // performance.now() (from the page's start) when the first frame was
+    // shown, and when the game's code started SDL (its first step).
     firstFrameTime: 0,
+    gameStartTime: 0,
     fadeTimer: null,
     fadingMusic: null,
     // The display's pace: the last animation frame's time, the gap between
@@ -348,7 +350,10 @@ var SkarvoPage = {
       var now = performance.now();
       SkarvoPage.frameCosts.push(now - SkarvoPage.woken);
       if (Module['showFrame']) Module['showFrame'](Module['canvas']);
-      if (SkarvoPage.framesShown++ === 0) SkarvoPage.firstFrameTime = now;
+      if (SkarvoPage.framesShown++ === 0) {
+        SkarvoPage.firstFrameTime = now;
+        SkarvoPage.gameStartTime = now - (Date.now() - SDL.startTime);
+      }
       if (++SkarvoPage.drawnSincePaint < SkarvoPage.framesPerPaint()) {
         SkarvoPage.woken = performance.now();
         wakeUp();
@@ -385,7 +390,8 @@ var SkarvoPage = {
   $SkarvoPage__postset: 'Module["menuShown"] = function() { return SkarvoPage.menuShown; };' +
                         'Module["frameCosts"] = function() { return SkarvoPage.frameCosts; };' +
                         'Module["framesShown"] = function() { return SkarvoPage.framesShown; };' +
-                        'Module["firstFrameTime"] = function() { return SkarvoPage.firstFrameTime; };',
+                        'Module["firstFrameTime"] = function() { return SkarvoPage.firstFrameTime; };' +
+                        'Module["gameStartTime"] = function() { return SkarvoPage.gameStartTime; };',
 
   skarvo_colour_key: function(surf) {
     var d = SDL.surfaces[surf];
