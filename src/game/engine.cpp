@@ -37,7 +37,7 @@ const int Engine::SETTING_LINE_Y;
 Engine::Engine(SDL_Surface* screen_)
     : tufek(), aimKeys(), difficulty_(Difficulty::of(Difficulty::CLASSIC)), tally(), landedCount(NULL),
       tallyBoard(NULL), selectHeld(false), gameUnderWay(false), menuArrow(0),
-      loadSteps(), loadStep(0), crossfade(NULL), warningTextDrawn(false), gameOverTextDrawn(false), creditsText(NULL),
+      loadSteps(), loadStep(0), crossfade(NULL), creditsText(NULL),
       creditsStart(NULL), promptText(NULL), warningText(NULL), gameOverText(NULL),
       keysText(NULL), quitAgainText(NULL), quitAsked(false), landingExplained(false),
       warningCount(-1), frameCap(STALL_FRAMES),
@@ -191,7 +191,6 @@ void Engine::draw_game_over_text()
     const int stripH = GAME_OVER_H / GAME_OVER_STRIPS;
     for (int i = 0; i < GAME_OVER_STRIPS; ++i)
         draw_kept_text(gameOverText, 0, -i * stripH, gameOverStrips[i]);
-    gameOverTextDrawn = true;
 }
 
 // The menu's lines while a game is paused: the setting it was started at,

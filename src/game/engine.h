@@ -289,9 +289,6 @@ private:
 
     // The fade of the second background, kept between frames.
     Crossfade* crossfade;
-    // The overlays' texts never change: each is drawn on its overlay once.
-    bool warningTextDrawn;
-    bool gameOverTextDrawn;
     // The texts that never change, rendered once.
     SDL_Surface* creditsText;
     // The credits line's first word, shown in its place until it is ready.

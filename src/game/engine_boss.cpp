@@ -49,16 +49,19 @@ void Engine::draw_warning_count(int waveSize)
     warningCount = waveSize;
     char count[32];
     snprintf(count, sizeof count, waveSize == 1 ? "%d BOMBER" : "%d BOMBERS", waveSize);
-    int w = 0;
-    int h = 0;
-    if (TTF_SizeText(textFont, count, &w, &h) != 0 || w <= 0 || h <= 0)
+    SDL_Surface* rendered = TTF_RenderText_Solid(textFont, count, textColor);
+    if (rendered == NULL)
         return;
-    warningCountSurface = make_overlay(w, h, warningKey);
+    warningCountSurface = make_overlay(rendered->w, rendered->h, warningKey);
     if (warningCountSurface == NULL)
+    {
+        SDL_FreeSurface(rendered);
         return;
-    draw_text(textFont, count, textColor, 0, 0, warningCountSurface);
+    }
+    Velmor::draw_surface_once(0, 0, rendered, warningCountSurface);
     // It stands after the warning's first words, on the overlay's last rows.
     int lead = 0;
+    int h = 0;
     TTF_SizeText(textFont, " Be Careful ...   ", &lead, &h);
     warningCountAt.x = static_cast<Sint16>(WARNING_X + lead);
     warningCountAt.y = static_cast<Sint16>(WARNING_Y + warningSurface->h - TTF_FontHeight(textFont));

@@ -260,7 +260,6 @@ void Engine::do_step(const LoadStep& step)
         warningText = TTF_RenderText_Solid(textFont, WARNING_TEXT, textColor);
         // The warning never changes either: it goes on its overlay now.
         draw_kept_text(warningText, 0, 0, warningSurface);
-        warningTextDrawn = true;
         break;
     case LOAD_WARNING_BLITS:
         // With the alpha of its first frame in a game: SDL encodes the runs

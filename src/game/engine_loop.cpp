@@ -267,11 +267,10 @@ void Engine::game_main()
     }
 }
 
-// " Game   Over " in red, drawn on its overlay once and shown from there.
+// " Game   Over " in red, drawn on its overlay while the menu loaded and
+// shown from there.
 void Engine::draw_game_over()
 {
-    if (!gameOverTextDrawn)
-        draw_game_over_text();
     const int stripH = GAME_OVER_H / GAME_OVER_STRIPS;
     for (int i = 0; i < GAME_OVER_STRIPS; ++i)
         Velmor::draw_surface(90, GAME_OVER_Y + i * stripH, gameOverStrips[i], screen);

@@ -116,6 +116,20 @@ SDL_Surface* ResCache::in_format(SDL_Surface* picture, SDL_Surface* screen)
 #endif
 }
 
+void ResCache::prepare_blits(SDL_Surface* picture, SDL_Surface* screen)
+{
+    if (picture == NULL || screen == NULL)
+        return;
+    // A blit of nothing maps the picture to the screen (and encodes its runs).
+    SDL_Rect nothing;
+    nothing.x = 0;
+    nothing.y = 0;
+    nothing.w = 0;
+    nothing.h = 0;
+    SDL_Rect at = nothing;
+    SDL_LowerBlit(picture, &nothing, screen, &at);
+}
+
 SDL_Surface* ResCache::copy_picture(SDL_Surface* kept)
 {
     const SDL_PixelFormat* f = kept->format;

@@ -42,6 +42,9 @@ public:
     // the game draws on (the display's on the console, the game's own on a
     // desktop); null without a screen.
     static SDL_Surface* in_format(SDL_Surface* picture, SDL_Surface* screen);
+    // `picture` mapped for blits onto `screen` (and its runs encoded, if it
+    // has them) ahead of its first real blit.
+    static void prepare_blits(SDL_Surface* picture, SDL_Surface* screen);
     // A new surface with the kept one's size, format, key, alpha and pixels.
     static SDL_Surface* copy_picture(SDL_Surface* kept);
     // A new chunk of the caller's own over the kept samples. Nobody writes

@@ -94,15 +94,7 @@ void ResLoader::stock(const std::string& path, int r, int g, int b, int count, S
     SDL_Surface* copy = keyed_copy(path, r, g, b, screen, screen_width);
     if (copy == NULL)
         return;
-    // A blit of nothing maps the copy to the screen (and encodes its runs).
-    SDL_Rect nothing;
-    nothing.x = 0;
-    nothing.y = 0;
-    nothing.w = 0;
-    nothing.h = 0;
-    SDL_Rect at = nothing;
-    if (screen != NULL)
-        SDL_LowerBlit(copy, &nothing, screen, &at);
+    ResCache::prepare_blits(copy, screen);
     cache().keep_spare(use, copy);
 }
 

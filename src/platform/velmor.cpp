@@ -17,6 +17,7 @@
 #include "platform_words.h"
 #include "random_stream.h"
 #include "report.h"
+#include "res_cache.h"
 #include "res_loader.h"
 #include "sdl_details.h"
 #include "shown_screen.h"
@@ -302,16 +303,7 @@ bool Velmor::preload_image_part(std::string path, int rows)
 
 void Velmor::prepare_blits(SDL_Surface* picture)
 {
-    if (picture == NULL || SCREEN == NULL)
-        return;
-    // A blit of nothing maps the picture to the screen (and encodes its runs).
-    SDL_Rect nothing;
-    nothing.x = 0;
-    nothing.y = 0;
-    nothing.w = 0;
-    nothing.h = 0;
-    SDL_Rect at = nothing;
-    SDL_LowerBlit(picture, &nothing, SCREEN, &at);
+    ResCache::prepare_blits(picture, SCREEN);
 }
 
 void Velmor::warm_glyphs(TTF_Font* font, const std::string& text)
